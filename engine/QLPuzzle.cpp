@@ -1,0 +1,88 @@
+#include "engine/QLPuzzle.h"
+
+#include "common/QLRandom.h"
+
+#include <vector>
+
+TPuzzle::TPuzzle(TPuzzleHost &host)
+    : SourcePicture(NewBitmap24()), ScaledPicture(NewBitmap24()), EffectPicture(NewBitmap24()),
+      Thumbnail(NewBitmap24()), CellImage(NewBitmap24()), RowStrip(NewBitmap24()), ColumnStrip(NewBitmap24()),
+      FHost(host)
+{
+}
+
+void TPuzzle::NewBoard()
+{
+    Selected = NoPlace;
+    Version = 1;
+    Reserved = 0;
+    Effect = FHost.EffectKind();
+    SemiEffect = FHost.SemiEffect();
+    Body.Build(FHost.SplitRows(), FHost.SplitColumns(), FHost.EmptyRow(), FHost.EmptyColumn());
+    Tangled = false;
+    EditMode = true;
+    Solved = false;
+    Fresh = true;
+    Rescale();
+}
+
+void TPuzzle::Tangle()
+{
+    Solved = false;
+    Tangled = true;
+    PositionChanged = true;
+    if (!EditMode)
+        Rescale(); // draws a new random pattern for the random effects
+    Body.ResetToHome();
+    Redraw();
+
+    // Lines 1..columns are the columns, the rest the rows.
+    const int columns = Body.ColumnCount(), rows = Body.RowCount();
+    const int lines = columns + rows;
+    std::vector<bool> available(size_t(lines) + 1, true);
+    // A line that holds only empty cells would make a shift that changes nothing.
+    if (Body.EmptyColumn)
+        available[size_t(columns)] = false;
+    if (Body.EmptyRow)
+        available[size_t(lines)] = false;
+
+    QLRandom::Reseed();
+    for (int step = 1; step < lines; ++step) {
+        int k;
+        do
+            k = QLRandom::Random(lines) + 1;
+        while (!available[size_t(k)]);
+        available[size_t(k)] = false;
+        if (k <= columns) {
+            Body.Shift(BoardPoint(k, 1), BoardPoint(k, QLRandom::Random(rows - 1) + 2));
+            for (int line = columns + 1; line <= lines; ++line)
+                available[size_t(line)] = true;
+        } else {
+            const int row = k - columns;
+            Body.Shift(BoardPoint(1, row), BoardPoint(QLRandom::Random(columns - 1) + 2, row));
+            for (int line = 1; line <= columns; ++line)
+                available[size_t(line)] = true;
+        }
+        Redraw();
+    }
+    if (EditMode)
+        Modified = true;
+    Body.SaveInitial();
+}
+
+void TPuzzle::ToInitialPosition()
+{
+    Solved = false;
+    Tangled = true;
+    PositionChanged = true;
+    Body.RestoreInitial();
+    Redraw();
+}
+
+void TPuzzle::SetEffect(TEffectKind kind)
+{
+    Effect = kind;
+    BuildEffectPicture();
+    Redraw();
+    Modified = true;
+}

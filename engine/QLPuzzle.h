@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/PuzzleHost.h"
+#include "engine/QLBody.h"
+#include "imaging/QLBitMap.h"
+#include "imaging/QLEffect.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// One puzzle: picture, board, effect, name, description, status flags and the
+// working pictures of its view. The view operations draw into the host's board
+// picture and do nothing when the host has none.
+class TPuzzle {
+public:
+    explicit TPuzzle(TPuzzleHost &host);
+    TPuzzle(const TPuzzle &) = delete;
+    TPuzzle &operator=(const TPuzzle &) = delete;
+
+    // Model (QLPuzzle.cpp)
+    void CreateFromPicture(const QString &fileName); // throws TQuiloraError when the picture cannot be loaded
+    void NewBoard();
+    void Tangle();
+    void ToInitialPosition();
+    void SetEffect(TEffectKind kind);
+
+    // Geometry and zoom (QLPuzzleView.cpp)
+    void Rescale();
+    double BestFitZoom() const;
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    void BestFit();
+    void FitToView(bool autoBestFit);
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+    bool CanActualSize() const;
+    TBoardPoint CellAt(int x, int y) const;
+    TBoardPoint CellCenter(TBoardPoint place) const;
+    int SelectedColumnLeft() const;
+    int SelectedRowTop() const;
+
+    // Rendering (QLPuzzleView.cpp)
+    void BuildEffectPicture();
+    void DrawCell(TBoardPoint place);
+    void DrawSelected() { DrawCell(Selected); }
+    void Redraw();
+    void CaptureStrip();
+    void DrawStripAt(int x, int y);
+
+    // Pointer (QLPuzzlePointer.cpp)
+    void SelectAt(int x, int y);
+    void Deselect();
+    bool TryStartDrag(int x, int y);
+    bool InGripZone(int x, int y) const;
+    void Drop(int x, int y);
+    void ShowAdvice(int x, int y);
+
+    // The puzzle file (QLPuzzleFile.cpp); failures throw TQuiloraError.
+    QString GetFileName() const;
+    bool LoadFromFile(bool headerOnly);
+    void SaveToFile();
+    void SaveState();
+    void SaveSolved();
+    void ResetToFresh();
+    void SetDescription(const QStringList &lines);
+    QString GetLegend() const;
+    // A puzzle of this format version may be opened by this program.
+    static bool CanOpenVersion(std::int32_t version) { return version <= 1; }
+
+    TPuzzleHost &Host() { return FHost; }
+
+    std::int32_t Version = 0;
+    std::int32_t Reserved = 0;
+    std::array<std::uint8_t, 8> Reserved8{};
+    TEffectKind Effect = ekObscure;
+    bool SemiEffect = false;
+    bool Solved = false;
+    bool Fresh = true;
+    bool EditMode = true;
+    bool Tangled = false;
+    bool Modified = false;
+    bool PositionChanged = false;
+    QString Name;
+    QString PictureName;
+    QStringList Description;
+    double Zoom = 1.0;
+    TBody Body;
+
+    std::unique_ptr<TBitmap> SourcePicture;
+    std::unique_ptr<TBitmap> ScaledPicture;
+    std::unique_ptr<TBitmap> EffectPicture;
+    std::unique_ptr<TBitmap> Thumbnail;
+    std::unique_ptr<TBitmap> CellImage;
+    std::unique_ptr<TBitmap> RowStrip;
+    std::unique_ptr<TBitmap> ColumnStrip;
+
+    std::int32_t CellWidth = 0;
+    std::int32_t CellHeight = 0;
+    std::int32_t Grip = 0;
+    std::int32_t SolvedOffset = 0;
+    std::int32_t FreshOffset = 0;
+    TBoardPoint Anchor = NoPlace;
+    TBoardPoint Selected = NoPlace;
+    TBoardPoint Hint = NoPlace;
+    std::uint8_t DragState = 0; // 0 idle, 1 caught, 2 dragging a row, 3 dragging a column
+
+private:
+    TBitmap *Board() { return FHost.BoardPicture(); }
+    // Tells the host that part of the board picture changed.
+    void BoardChanged(const QRect &rect) { FHost.BoardChanged(rect); }
+
+    TPuzzleHost &FHost;
+};

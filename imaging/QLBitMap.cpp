@@ -1,0 +1,200 @@
+#include "imaging/QLBitMap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr int BytesPerPixel = 3;
+
+// Clips a same-size copy of (source at sx, sy) to (dest at dx, dy) against both
+// bitmaps; returns false when nothing is left.
+bool ClipCopy(QRect &dest, QRect &source, const QRect &destBounds, const QRect &sourceBounds)
+{
+    const QRect d = dest.intersected(destBounds);
+    const QRect shifted = source.translated(dest.topLeft() - source.topLeft()).intersected(d);
+    const QRect s = shifted.translated(source.topLeft() - dest.topLeft()).intersected(sourceBounds);
+    dest = s.translated(dest.topLeft() - source.topLeft());
+    source = s;
+    return !source.isEmpty();
+}
+} // namespace
+
+void TBitmap::SetSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width() && height == Height() && !FImage.isNull())
+        return;
+    QImage resized(width, height, QImage::Format_BGR888);
+    resized.fill(Qt::black);
+    const int w = std::min(width, Width()), h = std::min(height, Height());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(resized.scanLine(y), FImage.constScanLine(y), size_t(w) * BytesPerPixel);
+    FImage = std::move(resized);
+}
+
+void TBitmap::Assign(const QImage &image)
+{
+    FImage = image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
+}
+
+void TBitmap::Assign(QImage &&image)
+{
+    if (image.format() == QImage::Format_BGR888)
+        FImage = std::move(image);
+    else
+        FImage = image.convertToFormat(QImage::Format_BGR888);
+}
+
+void TBitmap::FillRect(const QRect &rect)
+{
+    const QRect r = rect.intersected(Rect());
+    if (r.isEmpty())
+        return;
+    const uchar bgr[3] = {uchar(Brush.blue()), uchar(Brush.green()), uchar(Brush.red())};
+    uchar *first = ScanLine(r.top()) + r.left() * BytesPerPixel;
+    for (int x = 0; x < r.width(); ++x)
+        std::memcpy(first + x * BytesPerPixel, bgr, BytesPerPixel);
+    const size_t rowBytes = size_t(r.width()) * BytesPerPixel;
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        std::memcpy(ScanLine(y) + r.left() * BytesPerPixel, first, rowBytes);
+}
+
+void TBitmap::CopyRect(const QRect &dest, const TBitmap &src, const QRect &source)
+{
+    if (dest.size() != source.size()) {
+        // Stretch into a scratch bitmap first so the copy mode still applies.
+        TBitmap scratch;
+        scratch.SetSize(dest.width(), dest.height());
+        TBitmap part;
+        part.Assign(src.FImage.copy(source));
+        scratch.StretchDraw(scratch.Rect(), part);
+        CopyRect(dest, scratch, scratch.Rect());
+        return;
+    }
+    QRect d = dest, s = source;
+    if (CopyMode != TCopyMode::DstInvert && !ClipCopy(d, s, Rect(), src.Rect()))
+        return;
+    if (CopyMode == TCopyMode::DstInvert)
+        d = dest.intersected(Rect());
+    if (d.isEmpty())
+        return;
+    const size_t rowBytes = size_t(d.width()) * BytesPerPixel;
+    for (int row = 0; row < d.height(); ++row) {
+        uchar *out = ScanLine(d.top() + row) + d.left() * BytesPerPixel;
+        switch (CopyMode) {
+        case TCopyMode::Copy:
+            std::memmove(out, src.ScanLine(s.top() + row) + s.left() * BytesPerPixel, rowBytes);
+            break;
+        case TCopyMode::DstInvert:
+            for (size_t i = 0; i < rowBytes; ++i)
+                out[i] = uchar(255 - out[i]);
+            break;
+        case TCopyMode::SrcXor: {
+            const uchar *in = src.ScanLine(s.top() + row) + s.left() * BytesPerPixel;
+            for (size_t i = 0; i < rowBytes; ++i)
+                out[i] ^= in[i];
+            break;
+        }
+        }
+    }
+}
+
+void TBitmap::StretchDraw(const QRect &dest, const TBitmap &src)
+{
+    if (dest.isEmpty() || src.Empty())
+        return;
+    const QRect visible = dest.intersected(Rect());
+    if (visible.isEmpty())
+        return;
+    // Each target pixel takes the source pixel its centre falls on.
+    std::vector<int> sourceX(size_t(visible.width()));
+    for (int x = 0; x < visible.width(); ++x) {
+        const qint64 tx = visible.left() + x - dest.left();
+        sourceX[size_t(x)] = int((2 * tx + 1) * src.Width() / (2 * qint64(dest.width()))) * BytesPerPixel;
+    }
+    for (int y = 0; y < visible.height(); ++y) {
+        const qint64 ty = visible.top() + y - dest.top();
+        const int sy = int((2 * ty + 1) * src.Height() / (2 * qint64(dest.height())));
+        const uchar *in = src.ScanLine(sy);
+        uchar *out = ScanLine(visible.top() + y) + visible.left() * BytesPerPixel;
+        for (int x = 0; x < visible.width(); ++x, out += BytesPerPixel) {
+            const uchar *p = in + sourceX[size_t(x)];
+            out[0] = p[0];
+            out[1] = p[1];
+            out[2] = p[2];
+        }
+    }
+}
+
+void TBitmap::Draw(int x, int y, const TBitmap &src)
+{
+    const TCopyMode mode = CopyMode;
+    CopyMode = TCopyMode::Copy;
+    CopyRect(QRect(x, y, src.Width(), src.Height()), src, src.Rect());
+    CopyMode = mode;
+}
+
+QFont ToQFont(const TFont &font)
+{
+    QFont f(font.Name);
+    f.setPixelSize(std::max(1, (font.Size * 96 + 36) / 72));
+    f.setBold(font.Bold);
+    return f;
+}
+
+int TBitmap::TextWidth(const QString &text) const
+{
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(text);
+}
+
+int TBitmap::TextHeight(const QString &) const
+{
+    return QFontMetrics(ToQFont(Font)).height();
+}
+
+void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackground)
+{
+    if (Empty())
+        return;
+    QPainter painter(&FImage);
+    const QFont font = ToQFont(Font);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    if (!transparentBackground)
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Brush);
+    painter.setPen(Font.Color);
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+std::unique_ptr<TBitmap> NewBitmap24()
+{
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(0, 0);
+    return bitmap;
+}
+
+void TileGraphic(TBitmap &bitmap, const TBitmap &picture)
+{
+    if (picture.Empty())
+        return;
+    for (int y = 0; y < bitmap.Height(); y += picture.Height())
+        for (int x = 0; x < bitmap.Width(); x += picture.Width())
+            bitmap.Draw(x, y, picture);
+}
+
+void InvertFrame(TBitmap &bitmap, int n)
+{
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const TBitmap none;
+    bitmap.CopyMode = TCopyMode::DstInvert;
+    bitmap.CopyRect(QRect(n, 0, w - 2 * n, n), none, QRect(n, 0, w - 2 * n, n));
+    bitmap.CopyRect(QRect(n, h - n, w - 2 * n, n), none, QRect(n, h - n, w - 2 * n, n));
+    bitmap.CopyRect(QRect(0, 0, n, h), none, QRect(0, 0, n, h));
+    bitmap.CopyRect(QRect(w - n, 0, n, h), none, QRect(w - n, 0, n, h));
+    bitmap.CopyMode = TCopyMode::Copy;
+}

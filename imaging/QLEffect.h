@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TBitmap;
+
+// How cells are disguised until the puzzle is solved; stored as a 32-bit integer.
+enum TEffectKind : std::int32_t {
+    ekObscure = 0,
+    ekDark = 1,
+    ekTransparent = 2,
+    ekNegative = 3,
+    ekHidden = 4,
+    ekTopSecret = 5,
+    ekLowResolution = 6,
+};
+constexpr int EffectKindCount = 7;
+
+// The 150 x 150 paper tile drawn for the hidden effects and empty places.
+const TBitmap &HiddenPattern();
+
+// Disguises one cell image in place; `number` is printed by ekHidden.
+void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number);
+
+// The browser's display name: " Transparent", "Semi-Transparent", "Unknown".
+QString EffectName(std::uint32_t kind, bool semi);
