@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class TBitmap;
+
+// Pictures larger than this are refused before any pixel memory is allocated.
+constexpr int MaxPictureSide = 16384;
+constexpr long long MaxPicturePixels = 100'000'000;
+
+// Loads a picture chosen by the player, by its lower-cased extension: ".jpg"
+// (libjpeg-turbo), ".gif" (first frame, giflib), ".bmp" (Qt's BMP reader).
+// Any other extension leaves the bitmap as it was. A file that cannot be read
+// or decoded throws TQuiloraError with a message that names the file.
+void LoadPicture(TBitmap &bitmap, const QString &fileName);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class TBitmap;
+
+// XORs two centred lines of large white bold text onto the bitmap: "line1"
+// ends at the horizontal centre line, "line2" starts there. Stamping the same
+// lines again restores every pixel.
+void StampText(TBitmap &target, const QString &line1, const QString &line2);
+
+// Grows mask's font from 8 points until the text is half the mask's width or
+// height, or 255 points.
+void FitFontSize(TBitmap &mask, const QString &text);
