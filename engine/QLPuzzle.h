@@ -60,6 +60,9 @@ public:
     void ShowAdvice(int x, int y);
 
     // The puzzle file (QLPuzzleFile.cpp); failures throw TQuiloraError.
+    // The library file of the puzzle called name.
+    static QString LibraryFileName(const QString &name);
+    // FileName when set, otherwise the library file of Name.
     QString GetFileName() const;
     bool LoadFromFile(bool headerOnly);
     void SaveToFile();
@@ -85,6 +88,9 @@ public:
     bool Modified = false;
     bool PositionChanged = false;
     QString Name;
+    // A file outside the library (the gift working copy, a file opened by path);
+    // empty for a library puzzle, whose file follows from Name.
+    QString FileName;
     QString PictureName;
     QStringList Description;
     double Zoom = 1.0;
