@@ -116,6 +116,12 @@ public:
 
 private:
     TBitmap *Board() { return FHost.BoardPicture(); }
+    // The place lies inside the board (empty row and column included).
+    bool OnBoard(TBoardPoint place) const;
+    // Draws one place into the board picture and returns its rectangle
+    // (empty when nothing was drawn); DrawCell and Redraw tell the host.
+    QRect PaintCell(TBoardPoint place);
+    int FrameWidth(TBoardPoint place) const;
     // Tells the host that part of the board picture changed.
     void BoardChanged(const QRect &rect) { FHost.BoardChanged(rect); }
 

@@ -1,0 +1,74 @@
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "engine/QLPuzzle.h"
+#include "imaging/QLPicture.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+#include <utility>
+
+// A new puzzle from a picture file. The picture is loaded aside first, so a
+// file that cannot be opened leaves the current puzzle exactly as it was.
+
+namespace {
+bool IsPictureExtension(const QString &fileName)
+{
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    return ext == QLatin1String("bmp") || ext == QLatin1String("jpg") || ext == QLatin1String("gif");
+}
+
+QString Quoted(const QString &fileName) { return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'); }
+} // namespace
+
+void TPuzzle::CreateFromPicture(const QString &fileName)
+{
+    std::unique_ptr<TBitmap> picture = NewBitmap24();
+    LoadPicture(*picture, fileName); // a file that cannot be read throws, naming it
+    if (picture->Empty()) {
+        // Any other extension leaves the bitmap as it was: empty.
+        if (!IsPictureExtension(fileName))
+            throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') +
+                                Translate(QStringLiteral("is not a picture Quilora can open (BMP, JPEG or GIF)")));
+        throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') + Translate(QStringLiteral("holds no picture")));
+    }
+
+    // Everything NewBoard changes, to put back should the new board not fit.
+    const TBody body = Body;
+    const QString pictureName = PictureName;
+    const TBoardPoint selected = Selected;
+    const std::int32_t version = Version, reserved = Reserved;
+    const TEffectKind effect = Effect;
+    const bool semi = SemiEffect, tangled = Tangled, editMode = EditMode, solved = Solved, fresh = Fresh;
+
+    const auto restore = [&] {
+        std::swap(SourcePicture, picture);
+        Body = body;
+        PictureName = pictureName;
+        Selected = selected;
+        Version = version;
+        Reserved = reserved;
+        Effect = effect;
+        SemiEffect = semi;
+        Tangled = tangled;
+        EditMode = editMode;
+        Solved = solved;
+        Fresh = fresh;
+    };
+    const QString tooLarge =
+        Quoted(fileName) + QLatin1Char(' ') + Translate(QStringLiteral("is too large to show at this zoom"));
+
+    PictureName = NameWithoutExt(fileName);
+    std::swap(SourcePicture, picture);
+    // Rescale refuses a board too large for the zoom before it changes any picture.
+    try {
+        NewBoard();
+    } catch (const std::range_error &) {
+        restore();
+        throw TQuiloraError(tooLarge);
+    } catch (const std::overflow_error &) {
+        restore();
+        throw TQuiloraError(tooLarge);
+    }
+}

@@ -1,0 +1,155 @@
+#include "engine/QLPuzzle.h"
+#include "engine/QLPuzzleArith.h"
+#include "imaging/QLPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+// Cell size, zoom and the conversion between board pixels and places.
+
+namespace {
+constexpr double ZoomStep = 1.1;
+constexpr double Tolerance = 0.00001;
+// Larger bitmaps are refused before anything is allocated: the text stamp
+// paints through QPainter, whose coordinates stop at 32767, and a board of
+// twice the largest picture is far beyond any screen.
+constexpr int MaxBoardSide = 32767;
+constexpr long long MaxBoardPixels = 2 * MaxPicturePixels;
+
+void CheckBoardSize(int width, int height)
+{
+    if (width > MaxBoardSide || height > MaxBoardSide || (long long)width * height > MaxBoardPixels)
+        throw std::range_error("board picture too large for this zoom");
+}
+} // namespace
+
+void TPuzzle::Rescale()
+{
+    if (!Board())
+        return;
+    using namespace QLArith;
+    // Only the picture rows and columns count; the empty ones take the same size.
+    const std::int32_t cellWidth = Round(SourcePicture->Width() * Zoom / Body.Columns);
+    const std::int32_t cellHeight = Round(SourcePicture->Height() * Zoom / Body.Rows);
+    const std::int32_t scaledWidth = Mul(Body.Columns, cellWidth), scaledHeight = Mul(Body.Rows, cellHeight);
+    const std::int32_t boardWidth = Mul(Body.ColumnCount(), cellWidth);
+    const std::int32_t boardHeight = Mul(Body.RowCount(), cellHeight);
+    if (cellWidth < 0 || cellHeight < 0)
+        throw std::range_error("negative cell size");
+    CheckBoardSize(boardWidth, boardHeight);
+
+    CellWidth = cellWidth;
+    CellHeight = cellHeight;
+    Grip = Round(std::min(CellWidth, CellHeight) * 0.15);
+
+    CellImage = NewBitmap24();
+    CellImage->SetSize(CellWidth, CellHeight);
+    CellImage->Brush = FHost.BackgroundColor();
+
+    ScaledPicture = NewBitmap24();
+    ScaledPicture->SetSize(scaledWidth, scaledHeight);
+    ScaledPicture->StretchDraw(ScaledPicture->Rect(), *SourcePicture);
+
+    EffectPicture = NewBitmap24();
+    EffectPicture->SetSize(scaledWidth, scaledHeight);
+    BuildEffectPicture();
+
+    Board()->SetSize(boardWidth, boardHeight);
+    RowStrip->SetSize(boardWidth, CellHeight);
+    ColumnStrip->SetSize(CellWidth, boardHeight);
+    BoardChanged(Board()->Rect());
+    Redraw();
+}
+
+double TPuzzle::BestFitZoom() const
+{
+    const QSize viewport = FHost.ViewportSize();
+    if (SourcePicture->Empty() || Body.ColumnCount() <= 0 || Body.RowCount() <= 0)
+        return Zoom; // nothing to fit
+    const double availableWidth = double(viewport.width() / Body.ColumnCount()) * Body.Columns;
+    const double availableHeight = double(viewport.height() / Body.RowCount()) * Body.Rows;
+    return std::min(availableWidth / SourcePicture->Width(), availableHeight / SourcePicture->Height());
+}
+
+void TPuzzle::ZoomIn()
+{
+    if (!Board())
+        return;
+    Zoom = std::min(Zoom * ZoomStep, BestFitZoom());
+    Rescale();
+}
+
+void TPuzzle::ZoomOut()
+{
+    if (!Board())
+        return;
+    Zoom = Zoom / ZoomStep;
+    Rescale();
+}
+
+void TPuzzle::ActualSize()
+{
+    if (!Board())
+        return;
+    Zoom = 1.0;
+    Rescale();
+}
+
+void TPuzzle::BestFit()
+{
+    if (!Board())
+        return;
+    Zoom = BestFitZoom();
+    Rescale();
+}
+
+void TPuzzle::FitToView(bool autoBestFit)
+{
+    if (!Board())
+        return;
+    // A collapsed board area (a minimised window) shows nothing; fitting the
+    // board to it would throw the zoom away for good.
+    if (FHost.ViewportSize().isEmpty())
+        return;
+    const double best = BestFitZoom();
+    if (autoBestFit ? std::abs(Zoom - best) > Tolerance : Zoom > best * (1 + Tolerance))
+        BestFit();
+}
+
+bool TPuzzle::CanZoomIn() const { return BestFitZoom() * (1 - Tolerance) > Zoom; }
+
+bool TPuzzle::CanZoomOut() const { return std::max(ScaledPicture->Width(), ScaledPicture->Height()) > 128; }
+
+bool TPuzzle::CanActualSize() const { return BestFitZoom() > 1 - Tolerance && std::abs(Zoom - 1) > Tolerance; }
+
+TBoardPoint TPuzzle::CellAt(int x, int y) const
+{
+    if (CellWidth <= 0 || CellHeight <= 0)
+        return NoPlace;
+    using namespace QLArith;
+    // Division truncates toward zero, so pixels left of or above the board
+    // are moved one cell further out to land on column or row 0 and below.
+    if (x < 0)
+        x = Sub(x, CellWidth);
+    if (y < 0)
+        y = Sub(y, CellHeight);
+    return BoardPoint(x / CellWidth + 1, y / CellHeight + 1);
+}
+
+TBoardPoint TPuzzle::CellCenter(TBoardPoint place) const
+{
+    using namespace QLArith;
+    return BoardPoint(Add(Mul(Sub(place.X, 1), CellWidth), CellWidth / 2),
+                      Add(Mul(Sub(place.Y, 1), CellHeight), CellHeight / 2));
+}
+
+int TPuzzle::SelectedColumnLeft() const { return QLArith::Mul(QLArith::Sub(Selected.X, 1), CellWidth); }
+
+int TPuzzle::SelectedRowTop() const { return QLArith::Mul(QLArith::Sub(Selected.Y, 1), CellHeight); }
+
+bool TPuzzle::OnBoard(TBoardPoint place) const
+{
+    return place.X >= 1 && place.X <= Body.ColumnCount() && place.Y >= 1 && place.Y <= Body.RowCount();
+}
