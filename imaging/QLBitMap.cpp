@@ -1,14 +1,22 @@
 #include "imaging/QLBitMap.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 constexpr int BytesPerPixel = 3;
+
+void InvertBytes(uchar *bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = uchar(255 - bytes[i]);
+}
 
 // Clips a same-size copy of (source at sx, sy) to (dest at dx, dy) against both
 // bitmaps; returns false when nothing is left.
@@ -84,15 +92,18 @@ void TBitmap::CopyRect(const QRect &dest, const TBitmap &src, const QRect &sourc
     if (d.isEmpty())
         return;
     const size_t rowBytes = size_t(d.width()) * BytesPerPixel;
-    for (int row = 0; row < d.height(); ++row) {
+    // A copy within one bitmap downwards runs from the bottom up, so no row is
+    // overwritten before it is read.
+    const bool bottomUp = &src == this && s.top() < d.top();
+    for (int i = 0; i < d.height(); ++i) {
+        const int row = bottomUp ? d.height() - 1 - i : i;
         uchar *out = ScanLine(d.top() + row) + d.left() * BytesPerPixel;
         switch (CopyMode) {
         case TCopyMode::Copy:
             std::memmove(out, src.ScanLine(s.top() + row) + s.left() * BytesPerPixel, rowBytes);
             break;
         case TCopyMode::DstInvert:
-            for (size_t i = 0; i < rowBytes; ++i)
-                out[i] = uchar(255 - out[i]);
+            InvertBytes(out, rowBytes);
             break;
         case TCopyMode::SrcXor: {
             const uchar *in = src.ScanLine(s.top() + row) + s.left() * BytesPerPixel;
@@ -147,14 +158,48 @@ QFont ToQFont(const TFont &font)
     return f;
 }
 
-int TBitmap::TextWidth(const QString &text) const
+namespace
 {
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(text);
+// Font fitting asks for the same sizes of the same texts again and again, once
+// per cell; measuring once per font, size and text keeps that cheap.
+struct TTextExtent {
+    int Width = 0, Height = 0;
+};
+
+TTextExtent MeasureText(const TFont &font, const QString &text)
+{
+    static QHash<QString, TTextExtent> cache;
+    const QFont qfont = ToQFont(font);
+    const QString key = QStringLiteral("%1|%2|%3|").arg(qfont.family()).arg(qfont.pixelSize()).arg(font.Bold) + text;
+    if (const auto found = cache.constFind(key); found != cache.cend())
+        return *found;
+    if (cache.size() > 4096)
+        cache.clear();
+    const QFontMetrics metrics(qfont);
+    const TTextExtent extent{metrics.horizontalAdvance(text), metrics.height()};
+    cache.insert(key, extent);
+    return extent;
+}
+} // namespace
+
+TFont ProgramNameFont()
+{
+    TFont font;
+    font.Name = QStringLiteral("Times New Roman");
+    font.Size = 20;
+    font.Bold = true;
+    font.Color = QColor(0, 0, 0);
+    return font;
 }
 
-int TBitmap::TextHeight(const QString &) const
+int TBitmap::TextWidth(const QString &text) const
 {
-    return QFontMetrics(ToQFont(Font)).height();
+    return MeasureText(Font, text).Width;
+}
+
+int TBitmap::TextHeight(const QString &text) const
+{
+    return MeasureText(Font, text).Height;
 }
 
 void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackground)
@@ -189,12 +234,20 @@ void TileGraphic(TBitmap &bitmap, const TBitmap &picture)
 
 void InvertFrame(TBitmap &bitmap, int n)
 {
+    // Every pixel closer than n to an edge is inverted exactly once, also when
+    // the frame is wider than half the bitmap, so a second call always restores.
     const int w = bitmap.Width(), h = bitmap.Height();
-    const TBitmap none;
-    bitmap.CopyMode = TCopyMode::DstInvert;
-    bitmap.CopyRect(QRect(n, 0, w - 2 * n, n), none, QRect(n, 0, w - 2 * n, n));
-    bitmap.CopyRect(QRect(n, h - n, w - 2 * n, n), none, QRect(n, h - n, w - 2 * n, n));
-    bitmap.CopyRect(QRect(0, 0, n, h), none, QRect(0, 0, n, h));
-    bitmap.CopyRect(QRect(w - n, 0, n, h), none, QRect(w - n, 0, n, h));
-    bitmap.CopyMode = TCopyMode::Copy;
+    if (n <= 0 || bitmap.Empty())
+        return;
+    const int side = std::min(n, w);
+    for (int y = 0; y < h; ++y) {
+        uchar *row = bitmap.ScanLine(y);
+        if (y < n || y >= h - n) {
+            InvertBytes(row, size_t(w) * BytesPerPixel);
+            continue;
+        }
+        InvertBytes(row, size_t(side) * BytesPerPixel);
+        const int right = std::max(w - n, side);
+        InvertBytes(row + right * BytesPerPixel, size_t(w - right) * BytesPerPixel);
+    }
 }

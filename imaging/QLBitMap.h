@@ -23,7 +23,8 @@ struct TFont {
 // A working bitmap: 24 bits per pixel, bytes blue, green, red, scan lines from
 // the top, with the drawing state the imaging routines share. All raster
 // operations run on the scan lines directly.
-class TBitmap {
+class TBitmap
+{
 public:
     int Width() const { return FImage.width(); }
     int Height() const { return FImage.height(); }
@@ -75,3 +76,7 @@ void InvertFrame(TBitmap &bitmap, int width);
 
 // The QFont that a TFont stands for (sizes in pixels at 96 dots per inch).
 QFont ToQFont(const TFont &font);
+
+// The font of the program's name in the About box, which the effect numbers and
+// the edit-mode stamp start from: "Times New Roman" bold, window-text colour.
+TFont ProgramNameFont();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -25,3 +26,7 @@ void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number);
 
 // The browser's display name: " Transparent", "Semi-Transparent", "Unknown".
 QString EffectName(std::uint32_t kind, bool semi);
+
+// The size of the intermediate bitmap of ekLowResolution: an eighth of the cell,
+// rounded half to even, never less than one pixel.
+QSize LowResolutionSize(int width, int height);

@@ -11,5 +11,14 @@ constexpr long long MaxPicturePixels = 100'000'000;
 // Loads a picture chosen by the player, by its lower-cased extension: ".jpg"
 // (libjpeg-turbo), ".gif" (first frame, giflib), ".bmp" (Qt's BMP reader).
 // Any other extension leaves the bitmap as it was. A file that cannot be read
-// or decoded throws TQuiloraError with a message that names the file.
+// or decoded throws TQuiloraError with a message that names the file; the
+// bitmap is then left as it was.
 void LoadPicture(TBitmap &bitmap, const QString &fileName);
+
+// Throws TQuiloraError naming `source` when a picture of this size must not be
+// decoded: an empty one, or one over the limits above.
+void CheckPictureSize(long long width, long long height, const QString &source);
+
+// The error for a picture that cannot be read: "The picture "<source>" cannot
+// be read: <reason>".
+[[noreturn]] void ThrowPictureError(const QString &source, const QString &reason);

@@ -1,0 +1,134 @@
+#include "imaging/QLEffect.h"
+
+#include "common/LangChanger.h"
+#include "common/QLRandom.h"
+#include "imaging/QLBitMap.h"
+#include "imaging/QLStamp.h"
+
+#include <algorithm>
+
+namespace
+{
+const char *const EffectNames[EffectKindCount] = {
+    "Obscure", "Dark", "Transparent", "Negative", "Hidden", "Top Secret", "Low Resolution",
+};
+const char *const SemiPrefixes[2] = {" ", "Semi-"};
+
+// Applies `change` to every byte of every scan line, top to bottom.
+template <typename Change> void ForEachByte(TBitmap &bitmap, Change change)
+{
+    const size_t rowBytes = size_t(bitmap.Width()) * 3;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        uchar *row = bitmap.ScanLine(y);
+        for (size_t i = 0; i < rowBytes; ++i)
+            row[i] = change(row[i]);
+    }
+}
+
+// Calls `change` with every pixel (blue, green, red bytes) and one uniform
+// draw, rows from the top, pixels from the left.
+template <typename Change> void ForEachPixelWithDraw(TBitmap &bitmap, Change change)
+{
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        uchar *pixel = bitmap.ScanLine(y);
+        for (int x = 0; x < bitmap.Width(); ++x, pixel += 3)
+            change(pixel, QLRandom::Uniform() < 0.5);
+    }
+}
+
+void Darken(TBitmap &bitmap)
+{
+    // Branch-free: the draws are coin flips that no predictor can guess.
+    ForEachPixelWithDraw(bitmap, [](uchar *pixel, bool hit) {
+        const unsigned shift = hit;
+        pixel[0] = uchar(pixel[0] >> shift);
+        pixel[1] = uchar(pixel[1] >> shift);
+        pixel[2] = uchar(pixel[2] >> shift);
+    });
+}
+
+void MakeTransparent(TBitmap &bitmap)
+{
+    const uchar blue = uchar(bitmap.Brush.blue()), green = uchar(bitmap.Brush.green()), red = uchar(bitmap.Brush.red());
+    ForEachPixelWithDraw(bitmap, [=](uchar *pixel, bool hit) {
+        const uchar mask = uchar(-int(hit));
+        pixel[0] = uchar((pixel[0] & ~mask) | (blue & mask));
+        pixel[1] = uchar((pixel[1] & ~mask) | (green & mask));
+        pixel[2] = uchar((pixel[2] & ~mask) | (red & mask));
+    });
+}
+
+void WriteNumber(TBitmap &bitmap, std::int32_t number)
+{
+    // Sized for two digits whatever the number, so all cells share one size.
+    FitFontSize(bitmap, QStringLiteral("00"));
+    bitmap.Font.Bold = true;
+    const QString text = QString::number(number);
+    bitmap.TextOut((bitmap.Width() - bitmap.TextWidth(text)) / 2, (bitmap.Height() - bitmap.TextHeight(text)) / 2, text,
+                   true);
+}
+
+void LowerResolution(TBitmap &bitmap)
+{
+    if (bitmap.Empty())
+        return;
+    const QSize size = LowResolutionSize(bitmap.Width(), bitmap.Height());
+    const auto small = NewBitmap24();
+    small->SetSize(size.width(), size.height());
+    small->StretchDraw(small->Rect(), bitmap);
+    bitmap.StretchDraw(bitmap.Rect(), *small);
+}
+
+// n / 8 rounded to the nearest integer, halves to the even neighbour.
+int EighthRounded(int n)
+{
+    const int quotient = n / 8, remainder = n % 8;
+    return remainder > 4 || (remainder == 4 && quotient % 2 != 0) ? quotient + 1 : quotient;
+}
+} // namespace
+
+QSize LowResolutionSize(int width, int height)
+{
+    // A cell of 4 pixels or less would round to nothing and stay plain; one
+    // pixel instead gives it a single colour, still disguised like the rest.
+    return QSize(std::max(1, EighthRounded(width)), std::max(1, EighthRounded(height)));
+}
+
+void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number)
+{
+    QLRandom::Reseed();
+    bitmap.Font = ProgramNameFont();
+    switch (kind) {
+    case ekObscure:
+        ForEachByte(bitmap, [](uchar c) { return uchar(c / 4 + 96); });
+        break;
+    case ekDark:
+        Darken(bitmap);
+        break;
+    case ekTransparent:
+        MakeTransparent(bitmap);
+        break;
+    case ekNegative:
+        ForEachByte(bitmap, [](uchar c) { return uchar(255 - c); });
+        break;
+    case ekHidden:
+        TileGraphic(bitmap, HiddenPattern());
+        WriteNumber(bitmap, number);
+        break;
+    case ekTopSecret:
+        TileGraphic(bitmap, HiddenPattern());
+        break;
+    case ekLowResolution:
+        LowerResolution(bitmap);
+        break;
+    default:
+        break;
+    }
+}
+
+QString EffectName(std::uint32_t kind, bool semi)
+{
+    if (kind >= std::uint32_t(EffectKindCount))
+        return Translate(QStringLiteral("Unknown"));
+    return Translate(QLatin1String(SemiPrefixes[semi ? 1 : 0])) + Translate(QLatin1String(EffectNames[kind]));
+}

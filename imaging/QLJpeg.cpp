@@ -1,0 +1,236 @@
+#include "imaging/QLJpeg.h"
+
+#include "common/QLError.h"
+#include "imaging/QLBitMap.h"
+#include "imaging/QLPicture.h"
+
+#include <QImage>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace
+{
+// A legitimate progressive picture has a few dozen scans; crafted files with
+// thousands of tiny scans would keep the decoder busy for minutes.
+constexpr int MaxScans = 1000;
+
+// libjpeg reports fatal errors through error_exit, which must not return: we
+// jump back to the setjmp of the stage that called into the library. The
+// stages below keep only plain locals, so the jump skips no destructor.
+struct TJpegErrorManager {
+    jpeg_error_mgr Pub;
+    jpeg_progress_mgr Progress;
+    std::jmp_buf Jump;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void ErrorExit(j_common_ptr info)
+{
+    auto *manager = reinterpret_cast<TJpegErrorManager *>(info->err);
+    (*info->err->format_message)(info, manager->Message);
+    std::longjmp(manager->Jump, 1);
+}
+
+void EmitMessage(j_common_ptr info, int level)
+{
+    // Damaged entropy data is shown as far as it goes, as every viewer does;
+    // a file that simply ends early is refused, so a half-copied picture
+    // never becomes a puzzle.
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        ErrorExit(info);
+    if (level < 0)
+        info->err->num_warnings++;
+}
+
+void OutputMessage(j_common_ptr) {}
+
+void LimitScans(j_common_ptr info)
+{
+    if (!info->is_decompressor)
+        return;
+    auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > MaxScans) {
+        auto *manager = reinterpret_cast<TJpegErrorManager *>(info->err);
+        std::snprintf(manager->Message, sizeof manager->Message, "the JPEG stream has more than %d scans", MaxScans);
+        std::longjmp(manager->Jump, 1);
+    }
+}
+
+void InitErrorManager(TJpegErrorManager &manager, j_common_ptr info)
+{
+    info->err = jpeg_std_error(&manager.Pub);
+    manager.Pub.error_exit = ErrorExit;
+    manager.Pub.emit_message = EmitMessage;
+    manager.Pub.output_message = OutputMessage;
+    manager.Message[0] = '\0';
+}
+
+struct TJpegDecoder {
+    jpeg_decompress_struct Info{};
+    TJpegErrorManager Error{};
+    bool Created = false;
+
+    ~TJpegDecoder()
+    {
+        if (Created)
+            jpeg_destroy_decompress(&Info);
+    }
+};
+
+// Stage 1: the header only, so the size can be checked before any pixel memory exists.
+bool ReadHeader(TJpegDecoder &decoder, const unsigned char *data, unsigned long size)
+{
+    InitErrorManager(decoder.Error, reinterpret_cast<j_common_ptr>(&decoder.Info));
+    if (setjmp(decoder.Error.Jump))
+        return false;
+    jpeg_create_decompress(&decoder.Info);
+    decoder.Created = true;
+    decoder.Error.Progress.progress_monitor = LimitScans;
+    decoder.Info.progress = &decoder.Error.Progress;
+    jpeg_mem_src(&decoder.Info, data, size);
+    jpeg_read_header(&decoder.Info, TRUE);
+    switch (decoder.Info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_YCbCr:
+    case JCS_RGB:
+        // The library converts these straight to our byte order.
+        decoder.Info.out_color_space = JCS_EXT_BGR;
+        break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+        decoder.Info.out_color_space = JCS_CMYK;
+        break;
+    default:
+        std::snprintf(decoder.Error.Message, sizeof decoder.Error.Message, "the JPEG colour space is not supported");
+        return false;
+    }
+    return true;
+}
+
+// Four-channel pictures come as CMYK; Adobe's files (nearly all of them)
+// store the channels inverted.
+void CmykToBgr(const JSAMPLE *cmyk, uchar *bgr, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, bgr += 3) {
+        unsigned c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        bgr[0] = uchar((y * k + 127) / 255);
+        bgr[1] = uchar((m * k + 127) / 255);
+        bgr[2] = uchar((c * k + 127) / 255);
+    }
+}
+
+// Stage 2: the pixels, written straight into the bitmap's scan lines.
+bool ReadPixels(TJpegDecoder &decoder, JSAMPROW *rows, JSAMPLE *cmykRow)
+{
+    if (setjmp(decoder.Error.Jump))
+        return false;
+    j_decompress_ptr info = &decoder.Info;
+    jpeg_start_decompress(info);
+    // The rows were made for the header's size and our two pixel layouts.
+    if (info->output_width != info->image_width || info->output_height != info->image_height ||
+        (info->output_components != 3 && info->output_components != 4)) {
+        std::snprintf(decoder.Error.Message, sizeof decoder.Error.Message, "the JPEG stream is inconsistent");
+        return false;
+    }
+    if (info->output_components == 3) {
+        while (info->output_scanline < info->output_height)
+            jpeg_read_scanlines(info, rows + info->output_scanline, info->output_height - info->output_scanline);
+    } else {
+        while (info->output_scanline < info->output_height) {
+            uchar *out = rows[info->output_scanline];
+            if (jpeg_read_scanlines(info, &cmykRow, 1) == 1)
+                CmykToBgr(cmykRow, out, info->output_width, info->saw_Adobe_marker);
+        }
+    }
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+struct TJpegEncoder {
+    jpeg_compress_struct Info{};
+    TJpegErrorManager Error{};
+    unsigned char *Buffer = nullptr;
+    unsigned long Size = 0;
+    bool Created = false;
+
+    ~TJpegEncoder()
+    {
+        if (Created)
+            jpeg_destroy_compress(&Info);
+        std::free(Buffer);
+    }
+};
+
+bool Encode(TJpegEncoder &encoder, JSAMPROW *rows, JDIMENSION width, JDIMENSION height, int quality)
+{
+    InitErrorManager(encoder.Error, reinterpret_cast<j_common_ptr>(&encoder.Info));
+    if (setjmp(encoder.Error.Jump))
+        return false;
+    j_compress_ptr info = &encoder.Info;
+    jpeg_create_compress(info);
+    encoder.Created = true;
+    jpeg_mem_dest(info, &encoder.Buffer, &encoder.Size);
+    info->image_width = width;
+    info->image_height = height;
+    info->input_components = 3;
+    info->in_color_space = JCS_EXT_BGR;
+    // Defaults: JFIF, YCbCr, 2 x 2 chroma subsampling (4:2:0), standard
+    // Huffman tables, sequential — a baseline file every reader takes.
+    jpeg_set_defaults(info);
+    jpeg_set_quality(info, quality, TRUE);
+    jpeg_start_compress(info, TRUE);
+    while (info->next_scanline < info->image_height)
+        jpeg_write_scanlines(info, rows + info->next_scanline, info->image_height - info->next_scanline);
+    jpeg_finish_compress(info);
+    return true;
+}
+} // namespace
+
+void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
+{
+    if (bytes.isEmpty())
+        ThrowPictureError(source, QStringLiteral("the JPEG data is empty"));
+    TJpegDecoder decoder;
+    if (!ReadHeader(decoder, reinterpret_cast<const unsigned char *>(bytes.data()), (unsigned long)bytes.size()))
+        ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
+    CheckPictureSize(decoder.Info.image_width, decoder.Info.image_height, source);
+
+    QImage image(int(decoder.Info.image_width), int(decoder.Info.image_height), QImage::Format_BGR888);
+    if (image.isNull())
+        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+    std::vector<JSAMPROW> rows(size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        rows[size_t(y)] = image.scanLine(y);
+    std::vector<JSAMPLE> cmykRow;
+    if (decoder.Info.out_color_space == JCS_CMYK)
+        cmykRow.resize(size_t(image.width()) * 4);
+    if (!ReadPixels(decoder, rows.data(), cmykRow.data()))
+        ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
+    bitmap.Assign(std::move(image));
+}
+
+QByteArray EncodeJpeg(const TBitmap &bitmap, int quality)
+{
+    if (bitmap.Empty())
+        throw TQuiloraError(QStringLiteral("An empty picture cannot be saved as JPEG."));
+    std::vector<JSAMPROW> rows(size_t(bitmap.Height()));
+    for (int y = 0; y < bitmap.Height(); ++y)
+        rows[size_t(y)] = const_cast<JSAMPROW>(bitmap.ScanLine(y));
+    TJpegEncoder encoder;
+    if (!Encode(encoder, rows.data(), JDIMENSION(bitmap.Width()), JDIMENSION(bitmap.Height()), quality))
+        throw TQuiloraError(QStringLiteral("The picture cannot be saved as JPEG: %1")
+                                .arg(QString::fromLocal8Bit(encoder.Error.Message)));
+    return QByteArray(reinterpret_cast<const char *>(encoder.Buffer), qsizetype(encoder.Size));
+}

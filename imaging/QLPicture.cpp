@@ -1,0 +1,269 @@
+#include "imaging/QLPicture.h"
+
+#include "common/QLError.h"
+#include "imaging/QLBitMap.h"
+#include "imaging/QLJpeg.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <gif_lib.h>
+
+namespace
+{
+// Qt refuses images above its allocation limit (in megabytes); ours is the
+// pixel limit, at four bytes a pixel as Qt's BMP reader produces them.
+constexpr int BmpAllocationLimitMB = int(MaxPicturePixels * 4 / (1024 * 1024)) + 1;
+
+// The whole file, mapped rather than copied; stays valid while the object lives.
+class TMappedFile
+{
+public:
+    explicit TMappedFile(const QString &fileName) : FFile(fileName)
+    {
+        if (!FFile.open(QIODevice::ReadOnly))
+            ThrowPictureError(fileName, FFile.errorString());
+        if (FFile.size() == 0)
+            ThrowPictureError(fileName, QStringLiteral("the file is empty"));
+        FData = FFile.map(0, FFile.size());
+        if (!FData) {
+            FCopy = FFile.readAll();
+            if (FCopy.size() != FFile.size())
+                ThrowPictureError(fileName, FFile.errorString());
+        }
+    }
+    QByteArrayView Bytes() const
+    {
+        return FData ? QByteArrayView(reinterpret_cast<const char *>(FData), FFile.size()) : QByteArrayView(FCopy);
+    }
+
+private:
+    QFile FFile;
+    uchar *FData = nullptr;
+    QByteArray FCopy;
+};
+
+void LoadBmp(TBitmap &bitmap, const QString &fileName)
+{
+    // Always the BMP reader, whatever the content looks like.
+    QImageReader reader(fileName, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        ThrowPictureError(fileName, reader.errorString());
+    CheckPictureSize(std::abs(qint64(size.width())), std::abs(qint64(size.height())), fileName);
+    reader.setAllocationLimit(BmpAllocationLimitMB);
+    QImage image;
+    if (!reader.read(&image))
+        ThrowPictureError(fileName, reader.errorString());
+    CheckPictureSize(image.width(), image.height(), fileName);
+    bitmap.Assign(std::move(image));
+}
+
+struct TGifSource {
+    QByteArrayView Bytes;
+    qsizetype Pos = 0;
+};
+
+int ReadGifBytes(GifFileType *gif, GifByteType *out, int count)
+{
+    auto *source = static_cast<TGifSource *>(gif->UserData);
+    const qsizetype n = std::clamp<qsizetype>(source->Bytes.size() - source->Pos, 0, std::max(count, 0));
+    std::memcpy(out, source->Bytes.data() + source->Pos, size_t(n));
+    source->Pos += n;
+    return int(n);
+}
+
+class TGifFile
+{
+public:
+    TGifFile(TGifSource &source, const QString &fileName)
+    {
+        int error = 0;
+        FGif = DGifOpen(&source, ReadGifBytes, &error);
+        if (!FGif)
+            ThrowPictureError(fileName, Reason(error));
+    }
+    ~TGifFile()
+    {
+        int error = 0;
+        DGifCloseFile(FGif, &error);
+    }
+    GifFileType *operator->() const { return FGif; }
+    GifFileType *Get() const { return FGif; }
+
+    static QString Reason(int error)
+    {
+        const char *text = GifErrorString(error);
+        return text ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(error);
+    }
+    QString Reason() const { return Reason(FGif->Error); }
+
+private:
+    GifFileType *FGif = nullptr;
+};
+
+using TPalette = std::array<std::array<uchar, 3>, 256>; // blue, green, red
+
+TPalette MakePalette(const ColorMapObject *map)
+{
+    TPalette palette{}; // indices the map lacks show black
+    const int count = std::min(map->ColorCount, 256);
+    for (int i = 0; i < count; ++i)
+        palette[size_t(i)] = {map->Colors[i].Blue, map->Colors[i].Green, map->Colors[i].Red};
+    return palette;
+}
+
+// Rows of an interlaced frame arrive in four passes: every 8th row from 0,
+// every 8th from 4, every 4th from 2, every 2nd from 1.
+std::vector<int> RowOrder(int height, bool interlaced)
+{
+    std::vector<int> order;
+    order.reserve(size_t(height));
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y)
+            order.push_back(y);
+        return order;
+    }
+    constexpr int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = start[pass]; y < height; y += step[pass])
+            order.push_back(y);
+    return order;
+}
+
+// The first frame composed onto the logical screen, which shows the
+// background colour wherever the frame is transparent or does not reach.
+void LoadGif(TBitmap &bitmap, const QString &fileName)
+{
+    const TMappedFile file(fileName);
+    TGifSource source{file.Bytes()};
+    const TGifFile gif(source, fileName);
+    CheckPictureSize(std::max(gif->SWidth, 1), std::max(gif->SHeight, 1), fileName);
+
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.Get(), &record) == GIF_ERROR)
+            ThrowPictureError(fileName, gif.Reason());
+        if (record == TERMINATE_RECORD_TYPE)
+            ThrowPictureError(fileName, QStringLiteral("the GIF file holds no picture"));
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType *block = nullptr;
+            if (DGifGetExtension(gif.Get(), &code, &block) == GIF_ERROR)
+                ThrowPictureError(fileName, gif.Reason());
+            GraphicsControlBlock control;
+            if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4 &&
+                DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+                transparent = control.TransparentColor;
+            while (block)
+                if (DGifGetExtensionNext(gif.Get(), &block) == GIF_ERROR)
+                    ThrowPictureError(fileName, gif.Reason());
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE)
+            continue;
+        if (DGifGetImageDesc(gif.Get()) == GIF_ERROR)
+            ThrowPictureError(fileName, gif.Reason());
+        break;
+    }
+
+    const GifImageDesc &frame = gif->Image;
+    const ColorMapObject *map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+    if (!map)
+        ThrowPictureError(fileName, QStringLiteral("the GIF file has no colour table"));
+    // Some writers leave the screen size 0; the frame then sets the size.
+    int width = gif->SWidth, height = gif->SHeight;
+    if (width <= 0 || height <= 0) {
+        width = frame.Left + frame.Width;
+        height = frame.Top + frame.Height;
+    }
+    CheckPictureSize(width, height, fileName);
+
+    uchar background[3] = {255, 255, 255};
+    if (gif->SColorMap && gif->SBackGroundColor >= 0 && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
+        const GifColorType &c = gif->SColorMap->Colors[gif->SBackGroundColor];
+        background[0] = c.Blue;
+        background[1] = c.Green;
+        background[2] = c.Red;
+    }
+    QImage image(width, height, QImage::Format_BGR888);
+    if (image.isNull())
+        ThrowPictureError(fileName, QStringLiteral("there is not enough memory for it"));
+    for (int y = 0; y < height; ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            std::memcpy(row + 3 * x, background, 3);
+    }
+
+    const TPalette palette = MakePalette(map);
+    std::vector<GifPixelType> line(size_t(std::max(frame.Width, 1)));
+    // The part of each frame row that lies on the screen.
+    const int firstX = std::clamp(-frame.Left, 0, frame.Width);
+    const int endX = std::clamp(width - frame.Left, firstX, frame.Width);
+    if (frame.Width > 0) {
+        for (const int frameY : RowOrder(frame.Height, frame.Interlace)) {
+            if (DGifGetLine(gif.Get(), line.data(), frame.Width) == GIF_ERROR)
+                ThrowPictureError(fileName, gif.Reason());
+            const int y = frame.Top + frameY;
+            if (y < 0 || y >= height)
+                continue;
+            uchar *out = image.scanLine(y) + 3 * (frame.Left + firstX);
+            for (int x = firstX; x < endX; ++x, out += 3) {
+                const GifPixelType index = line[size_t(x)];
+                if (index == transparent)
+                    continue;
+                std::memcpy(out, palette[index].data(), 3);
+            }
+        }
+    }
+    bitmap.Assign(std::move(image));
+}
+
+void LoadJpeg(TBitmap &bitmap, const QString &fileName)
+{
+    const TMappedFile file(fileName);
+    DecodeJpeg(file.Bytes(), bitmap, fileName);
+}
+} // namespace
+
+void ThrowPictureError(const QString &source, const QString &reason)
+{
+    throw TQuiloraError(QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reason));
+}
+
+void CheckPictureSize(long long width, long long height, const QString &source)
+{
+    if (width <= 0 || height <= 0)
+        ThrowPictureError(source, QStringLiteral("the picture is empty"));
+    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
+        ThrowPictureError(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 pixels a side "
+                                                 "and %4 megapixels that can be used")
+                                      .arg(width)
+                                      .arg(height)
+                                      .arg(MaxPictureSide)
+                                      .arg(MaxPicturePixels / 1'000'000));
+}
+
+void LoadPicture(TBitmap &bitmap, const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString ext = dot < 0 ? QString() : name.mid(dot).toLower();
+    if (ext == QLatin1String(".jpg"))
+        LoadJpeg(bitmap, fileName);
+    else if (ext == QLatin1String(".gif"))
+        LoadGif(bitmap, fileName);
+    else if (ext == QLatin1String(".bmp"))
+        LoadBmp(bitmap, fileName);
+}
