@@ -3,18 +3,23 @@
 #include <QString>
 #include <QStringList>
 
-// Packs the named library puzzles, reset to their start position and fresh,
-// into one gift package at packagePath (written whole or not at all).
-// Returns the number packed. Throws TQuiloraError on failure.
+// Packs the named library puzzles, in the order given (the browser passes
+// them in listing order), reset to their start position and fresh, into one
+// gift package at packagePath, written whole or not at all. The library files
+// are not changed. Returns the number packed. A name that is not a plain file
+// name, a missing or damaged puzzle, or a failed write throws TQuiloraError.
 int PackGift(const QStringList &names, const QString &packagePath);
 
 struct TTakeResult {
     int Added = 0;
-    QString FirstName; // library name of the first puzzle added; empty when none
-    QString Message;   // what to tell the player, translated
+    QString FirstName;    // library name of the first puzzle added; empty when none
+    QString Message;      // what to tell the player, translated
     bool Damaged = false; // the package ended inside an entry
 };
 
-// Unpacks a gift package into the library under free names. A package that
-// cannot be opened throws TQuiloraError.
+// Unpacks a gift package into the library under free names, each puzzle file
+// written whole or not at all. Entries whose names are not plain file names
+// are passed over. A package that ends inside an entry stops there, keeps
+// the puzzles added before and says so in the message. A package that cannot
+// be opened, or a puzzle that cannot be written, throws TQuiloraError.
 TTakeResult TakeGift(const QString &fileName);

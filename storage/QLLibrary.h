@@ -11,21 +11,28 @@
 // The library: one ".ql0" file per puzzle directly in LibraryFolder(); a
 // puzzle's name is its file name without the extension.
 QString PuzzleFileName(const QString &name);
-// Working copy used while a gift is packed; it lives outside the library, so a
-// player's own puzzle named "Work" is never touched.
+// Working copy used while a gift is packed; it lives in a private temporary
+// folder of this process, outside the library, so a player's own puzzle named
+// "Work" is never touched. Throws TQuiloraError when no such folder can be made.
 QString WorkFileName();
 // The temporary gift package in the program folder.
 QString GiftFileName();
 // The first of name, name1, name2, ... whose puzzle file does not exist.
 QString UniquePuzzleName(const QString &name);
 // Not empty, no path separator or drive colon, not "." or "..", no control
-// character and none of the characters Windows forbids: such a name can never
-// leave the library folder.
+// character, none of the characters Windows forbids, no dot or blank at the
+// end, and short enough for a file name with a number and the extension added:
+// such a name can never leave the library folder.
 bool IsPlainFileName(const QString &name);
 
 enum TPuzzleStatus { psSolved, psFresh, psUnsolved };
 TPuzzleStatus PuzzleStatus(bool solved, bool fresh); // solved takes precedence
-QString StatusText(TPuzzleStatus status);             // translated "Solved", "Fresh", "Unsolved"
+QString StatusName(TPuzzleStatus status);            // "Solved", "Fresh", "Unsolved", untranslated
+QString StatusText(TPuzzleStatus status);            // the same, translated
+
+// The library's listing order: by name ignoring case (then case, so the order
+// is always the same).
+bool LibraryNameLess(const QString &a, const QString &b);
 
 // What the browser and the tool show of one library puzzle.
 struct TLibraryEntry {
@@ -41,5 +48,7 @@ struct TLibraryEntry {
 };
 
 // Every "*.ql0" directly in the library, read header-only, sorted by name
-// ignoring case; files that do not load are left out.
+// ignoring case; files that do not load are left out. The files are read on
+// all cores; the order does not depend on it. A missing library folder throws
+// TQuiloraError.
 QList<TLibraryEntry> ListLibrary();

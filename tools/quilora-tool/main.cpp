@@ -1,13 +1,383 @@
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "common/QLText.h"
+#include "engine/QLPuzzle.h"
+#include "imaging/QLPicture.h"
+#include "storage/QLGift.h"
+#include "storage/QLLibrary.h"
+#include "storage/QLSaving.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QTextStream>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <map>
+#include <optional>
 
 // Command-line access to puzzles, the library and gifts for other programs.
+// Results go to standard output as one JSON value; problems to standard error
+// as one line. Exit codes: 0 done, 1 input refused or operation failed,
+// 2 usage error.
+
+namespace
+{
+constexpr int ExitRefused = 1;
+constexpr int ExitUsage = 2;
+
+const char *const UsageText =
+    "usage: quilora-tool info FILE [--header-only] | list [--library DIR] | "
+    "create PICTURE [--library DIR] [--name NAME] [--replace] [--split RxC] [--empty-row] [--empty-column] "
+    "[--effect KIND] [--semi] [--description-file F] [--viewport WxH] | "
+    "pack --output GIFT [--library DIR] NAME... | take GIFT [--library DIR] | convert PICTURE OUT.png";
+
+// A usage error: the command line itself is wrong.
+struct TUsageError {
+    QString Message;
+};
+
+void PrintError(const QString &message)
+{
+    QString line = message.simplified(); // always one line
+    std::fprintf(stderr, "quilora-tool: %s\n", line.toUtf8().constData());
+}
+
+void PrintJson(const QJsonDocument &document)
+{
+    const QByteArray bytes = document.toJson(QJsonDocument::Compact) + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The command's arguments: positional ones in order, options by name.
+class TArguments
+{
+public:
+    TArguments(const QStringList &arguments, const QStringList &flags, const QStringList &valued)
+    {
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString &argument = arguments[i];
+            if (argument.startsWith(QStringLiteral("--"))) {
+                if (flags.contains(argument)) {
+                    FOptions[argument] = QString();
+                } else if (valued.contains(argument)) {
+                    if (i + 1 >= arguments.size())
+                        throw TUsageError{argument + QStringLiteral(" needs a value")};
+                    FOptions[argument] = arguments[++i];
+                } else {
+                    throw TUsageError{QStringLiteral("unknown option ") + argument};
+                }
+            } else {
+                FPositional.append(argument);
+            }
+        }
+    }
+
+    bool Has(const QString &option) const { return FOptions.count(option) != 0; }
+    std::optional<QString> Value(const QString &option) const
+    {
+        const auto found = FOptions.find(option);
+        return found == FOptions.end() ? std::nullopt : std::optional<QString>(found->second);
+    }
+    const QStringList &Positional() const { return FPositional; }
+    const QString &Single(const char *what) const
+    {
+        if (FPositional.size() != 1)
+            throw TUsageError{QStringLiteral("expected exactly one %1").arg(QLatin1String(what))};
+        return FPositional.first();
+    }
+
+private:
+    std::map<QString, QString> FOptions;
+    QStringList FPositional;
+};
+
+// --library DIR points the library elsewhere; the default is Puzzles/ beside the program.
+void UseLibrary(const TArguments &arguments)
+{
+    if (const auto folder = arguments.Value(QStringLiteral("--library")))
+        SetLibraryFolder(QFileInfo(*folder).absoluteFilePath());
+}
+
+void RequireLibrary()
+{
+    if (!QFileInfo(LibraryFolder()).isDir())
+        throw TQuiloraError(QStringLiteral("The puzzle library folder %1 does not exist").arg(Shown(LibraryFolder())));
+}
+
+QJsonObject SizeObject(const TBitmap &bitmap)
+{
+    return QJsonObject{{QStringLiteral("width"), bitmap.Width()}, {QStringLiteral("height"), bitmap.Height()}};
+}
+
+QJsonArray LayerArray(const TBody &body, const TLayer &layer)
+{
+    QJsonArray rows;
+    for (int row = 1; row <= body.RowCount(); ++row) {
+        QJsonArray ids;
+        for (int column = 1; column <= body.ColumnCount(); ++column)
+            ids.append(TBody::At(layer, column, row).Id);
+        rows.append(ids);
+    }
+    return rows;
+}
+
+int Info(const QStringList &args)
+{
+    const TArguments arguments(args, {QStringLiteral("--header-only")}, {});
+    const QString path = QFileInfo(arguments.Single("puzzle file")).absoluteFilePath();
+    const bool headerOnly = arguments.Has(QStringLiteral("--header-only"));
+    if (!QFileInfo(path).isFile())
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 does not exist").arg(Shown(path)));
+    TPuzzleSettings settings;
+    TPuzzle puzzle(settings);
+    puzzle.FileName = path;
+    if (!puzzle.LoadFromFile(headerOnly))
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged").arg(Shown(path)));
+
+    QJsonObject info;
+    info[QStringLiteral("version")] = puzzle.Version;
+    info[QStringLiteral("effect")] = int(puzzle.Effect);
+    info[QStringLiteral("effectName")] = EffectName(std::uint32_t(puzzle.Effect), puzzle.SemiEffect);
+    info[QStringLiteral("semiEffect")] = puzzle.SemiEffect;
+    info[QStringLiteral("solved")] = puzzle.Solved;
+    info[QStringLiteral("fresh")] = puzzle.Fresh;
+    info[QStringLiteral("status")] = StatusName(PuzzleStatus(puzzle.Solved, puzzle.Fresh));
+    info[QStringLiteral("rows")] = puzzle.Body.Rows;
+    info[QStringLiteral("columns")] = puzzle.Body.Columns;
+    info[QStringLiteral("emptyRow")] = puzzle.Body.EmptyRow;
+    info[QStringLiteral("emptyColumn")] = puzzle.Body.EmptyColumn;
+    info[QStringLiteral("legend")] = puzzle.GetLegend();
+    info[QStringLiteral("picture")] = headerOnly ? QJsonValue() : QJsonValue(SizeObject(*puzzle.SourcePicture));
+    info[QStringLiteral("thumbnail")] = SizeObject(*puzzle.Thumbnail);
+    info[QStringLiteral("description")] = QJsonArray::fromStringList(puzzle.Description);
+    info[QStringLiteral("home")] = LayerArray(puzzle.Body, puzzle.Body.Home);
+    info[QStringLiteral("current")] = LayerArray(puzzle.Body, puzzle.Body.Current);
+    info[QStringLiteral("initial")] = LayerArray(puzzle.Body, puzzle.Body.Initial);
+    PrintJson(QJsonDocument(info));
+    return 0;
+}
+
+int List(const QStringList &args)
+{
+    const TArguments arguments(args, {}, {QStringLiteral("--library")});
+    if (!arguments.Positional().isEmpty())
+        throw TUsageError{QStringLiteral("list takes no file")};
+    UseLibrary(arguments);
+    QJsonArray rows;
+    for (const TLibraryEntry &entry : ListLibrary())
+        rows.append(QJsonObject{{QStringLiteral("name"), entry.Name},
+                                {QStringLiteral("status"), StatusName(entry.Status)},
+                                {QStringLiteral("legend"), entry.Legend},
+                                {QStringLiteral("effectName"), entry.EffectName},
+                                {QStringLiteral("version"), entry.Version},
+                                {QStringLiteral("description"), QJsonArray::fromStringList(entry.Description)}});
+    PrintJson(QJsonDocument(rows));
+    return 0;
+}
+
+// "RxC" or "WxH": two positive numbers.
+std::pair<int, int> ParsePair(const QString &text, const QString &option, int low, int high)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,6})x(\\d{1,6})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (match.hasMatch()) {
+        const int a = match.captured(1).toInt(), b = match.captured(2).toInt();
+        if (a >= low && a <= high && b >= low && b <= high)
+            return {a, b};
+    }
+    throw TUsageError{QStringLiteral("%1 expects two numbers %2..%3 joined by x, not \"%4\"")
+                          .arg(option)
+                          .arg(low)
+                          .arg(high)
+                          .arg(text)};
+}
+
+TEffectKind ParseEffect(const QString &text)
+{
+    static const std::map<QString, TEffectKind> kinds = {{QStringLiteral("obscure"), ekObscure},
+                                                         {QStringLiteral("dark"), ekDark},
+                                                         {QStringLiteral("transparent"), ekTransparent},
+                                                         {QStringLiteral("negative"), ekNegative},
+                                                         {QStringLiteral("hidden"), ekHidden},
+                                                         {QStringLiteral("top-secret"), ekTopSecret},
+                                                         {QStringLiteral("low-resolution"), ekLowResolution}};
+    const auto found = kinds.find(text);
+    if (found == kinds.end())
+        throw TUsageError{QStringLiteral("unknown effect \"%1\"").arg(text)};
+    return found->second;
+}
+
+QStringList ReadDescriptionFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TQuiloraError(
+            QStringLiteral("Cannot open the description file %1: %2").arg(Shown(path), file.errorString()));
+    const QString text = DecodeFileText(file.readAll());
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the ending of the last line starts no new one
+    return lines;
+}
+
+int Create(const QStringList &args)
+{
+    const TArguments arguments(args,
+                               {QStringLiteral("--replace"), QStringLiteral("--empty-row"),
+                                QStringLiteral("--empty-column"), QStringLiteral("--semi")},
+                               {QStringLiteral("--library"), QStringLiteral("--name"), QStringLiteral("--split"),
+                                QStringLiteral("--effect"), QStringLiteral("--description-file"),
+                                QStringLiteral("--viewport")});
+    const QString picture = arguments.Single("picture");
+
+    TPuzzleSettings settings;
+    const auto [rows, columns] = ParsePair(arguments.Value(QStringLiteral("--split")).value_or(QStringLiteral("2x2")),
+                                           QStringLiteral("--split"), 2, 5);
+    const auto [width, height] =
+        ParsePair(arguments.Value(QStringLiteral("--viewport")).value_or(QStringLiteral("632x231")),
+                  QStringLiteral("--viewport"), 1, MaxPictureSide);
+    settings.Rows = rows;
+    settings.Columns = columns;
+    settings.WithEmptyRow = arguments.Has(QStringLiteral("--empty-row"));
+    settings.WithEmptyColumn = arguments.Has(QStringLiteral("--empty-column"));
+    settings.Effect = ParseEffect(arguments.Value(QStringLiteral("--effect")).value_or(QStringLiteral("transparent")));
+    settings.Semi = arguments.Has(QStringLiteral("--semi"));
+    settings.Viewport = QSize(width, height);
+    UseLibrary(arguments);
+
+    const QString name = arguments.Value(QStringLiteral("--name")).value_or(NameWithoutExt(picture));
+    if (!IsPlainFileName(name))
+        throw TQuiloraError(QStringLiteral("\"%1\" is not a valid puzzle name").arg(name));
+    RequireLibrary();
+    if (QFileInfo::exists(PuzzleFileName(name)) && !arguments.Has(QStringLiteral("--replace")))
+        throw TQuiloraError(QStringLiteral("The puzzle %1 already exists").arg(name));
+    QStringList description;
+    if (const auto file = arguments.Value(QStringLiteral("--description-file")))
+        description = ReadDescriptionFile(*file);
+
+    // As the window does it: New, its first update (auto best fit off),
+    // Tangle, Description, then Save.
+    auto board = NewBitmap24();
+    board->SetSize(width, height);
+    settings.Board = board.get();
+    TPuzzle puzzle(settings);
+    puzzle.CreateFromPicture(picture);
+    if (puzzle.SourcePicture->Empty())
+        throw TQuiloraError(QStringLiteral("The file %1 holds no picture that can be used").arg(Shown(picture)));
+    puzzle.FitToView(false);
+    puzzle.Tangle();
+    if (!description.isEmpty())
+        puzzle.SetDescription(description);
+    puzzle.Name = name;
+    SaveEditedPuzzle(puzzle);
+    PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("name"), name}}));
+    return 0;
+}
+
+int Pack(const QStringList &args)
+{
+    const TArguments arguments(args, {}, {QStringLiteral("--library"), QStringLiteral("--output")});
+    const auto output = arguments.Value(QStringLiteral("--output"));
+    if (!output)
+        throw TUsageError{QStringLiteral("pack needs --output GIFT")};
+    QStringList names = arguments.Positional();
+    if (names.isEmpty())
+        throw TUsageError{QStringLiteral("pack needs at least one puzzle name")};
+    UseLibrary(arguments);
+    RequireLibrary();
+    // The browser packs its selected rows in the library's listing order.
+    std::sort(names.begin(), names.end(), LibraryNameLess);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const QString &name : names)
+        if (!IsPlainFileName(name) || !QFileInfo(PuzzleFileName(name)).isFile())
+            throw TQuiloraError(QStringLiteral("There is no puzzle \"%1\" in the library").arg(name));
+    const int count = PackGift(names, QFileInfo(*output).absoluteFilePath());
+    PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("count"), count}}));
+    return 0;
+}
+
+int Take(const QStringList &args)
+{
+    const TArguments arguments(args, {}, {QStringLiteral("--library")});
+    const QString gift = arguments.Single("gift package");
+    UseLibrary(arguments);
+    RequireLibrary();
+    const TTakeResult result = TakeGift(gift);
+    PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("added"), result.Added},
+                                        {QStringLiteral("first"), result.FirstName},
+                                        {QStringLiteral("message"), result.Message}}));
+    return 0;
+}
+
+int Convert(const QStringList &args)
+{
+    const TArguments arguments(args, {}, {});
+    if (arguments.Positional().size() != 2)
+        throw TUsageError{QStringLiteral("convert needs PICTURE and OUT.png")};
+    const QString picture = arguments.Positional()[0], output = arguments.Positional()[1];
+    auto bitmap = NewBitmap24();
+    LoadPicture(*bitmap, picture);
+    if (bitmap->Empty())
+        throw TQuiloraError(QStringLiteral("The file %1 is not a picture this program can load").arg(Shown(picture)));
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || !bitmap->Image().save(&file, "PNG") || !file.commit())
+        throw TQuiloraError(QStringLiteral("Cannot write %1: %2").arg(Shown(output), file.errorString()));
+    PrintJson(QJsonDocument(SizeObject(*bitmap)));
+    return 0;
+}
+
+int Run(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        throw TUsageError{QStringLiteral("no command given")};
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    static const std::map<QString, int (*)(const QStringList &)> commands = {
+        {QStringLiteral("info"), Info}, {QStringLiteral("list"), List}, {QStringLiteral("create"), Create},
+        {QStringLiteral("pack"), Pack}, {QStringLiteral("take"), Take}, {QStringLiteral("convert"), Convert}};
+    const auto found = commands.find(command);
+    if (found == commands.end())
+        throw TUsageError{QStringLiteral("unknown command \"%1\"").arg(command)};
+    return found->second(rest);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The arguments as given, before the application takes its own options out of them.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     // Pictures and text need a GUI application, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries only this tool's own one-line problems.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            PrintError(message);
+    });
     QGuiApplication application(argc, argv);
-    QTextStream(stderr) << "usage: quilora-tool COMMAND [ARGS]\n";
-    return 2;
+    try {
+        return Run(arguments);
+    } catch (const TUsageError &error) {
+        PrintError(error.Message + QStringLiteral(" (") + QLatin1String(UsageText) + QStringLiteral(")"));
+        return ExitUsage;
+    } catch (const TQuiloraError &error) {
+        PrintError(error.Message());
+        return ExitRefused;
+    } catch (const std::exception &error) {
+        PrintError(QString::fromLocal8Bit(error.what()));
+        return ExitRefused;
+    }
 }

@@ -1,0 +1,162 @@
+#include "storage/QLGift.h"
+
+#include "common/ByteStream.h"
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLText.h"
+#include "engine/QLPuzzle.h"
+#include "storage/QLLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+#include <optional>
+
+// A gift package: a 32-bit count, then per puzzle its name ending in a zero
+// byte, the 32-bit length of its file and the file itself.
+
+namespace
+{
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray ReadWholeFile(const QString &path, const QString &what)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TQuiloraError(QStringLiteral("Cannot open the %1 %2: %3").arg(what, Shown(path), file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TQuiloraError(QStringLiteral("Cannot read the %1 %2: %3").arg(what, Shown(path), file.errorString()));
+    return bytes;
+}
+
+// Written whole or not at all.
+void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+        throw TQuiloraError(QStringLiteral("Cannot write the %1 %2: %3").arg(what, Shown(path), file.errorString()));
+}
+
+// The working copy goes away however packing ends.
+class TWorkCopy
+{
+public:
+    TWorkCopy() : FPath(WorkFileName()) {}
+    ~TWorkCopy() { QFile::remove(FPath); }
+    const QString &Path() const { return FPath; }
+
+private:
+    QString FPath;
+};
+
+// One library puzzle as it goes into a gift: reset to its start position and
+// fresh. The library file itself is never written.
+QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
+{
+    const QByteArray original = ReadWholeFile(PuzzleFileName(name), QStringLiteral("puzzle file"));
+    QFile::remove(work.Path());
+    WriteWholeFile(work.Path(), original, QStringLiteral("gift working copy"));
+    TPuzzleSettings settings;
+    TPuzzle puzzle(settings);
+    puzzle.FileName = work.Path();
+    // A file that does not load would be reset at positions its reading never
+    // found; the player is told instead of receiving a damaged gift.
+    if (!puzzle.LoadFromFile(true))
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged and cannot be packed into a gift")
+                                .arg(Shown(PuzzleFileName(name))));
+    puzzle.ResetToFresh();
+    QByteArray reset = ReadWholeFile(work.Path(), QStringLiteral("gift working copy"));
+    QFile::remove(work.Path());
+    if (reset.size() != original.size())
+        throw TQuiloraError(QStringLiteral("The gift working copy of %1 changed its length").arg(name));
+    return reset;
+}
+
+QString TakeMessage(int added, bool damaged)
+{
+    QString message = QString::number(added) + Translate(added == 1 ? QStringLiteral(" fresh puzzle is added.")
+                                                                    : QStringLiteral(" fresh puzzles are added."));
+    if (damaged)
+        message += Translate(QStringLiteral(" The gift package is damaged: the puzzles after the damaged part "
+                                            "could not be added."));
+    return message;
+}
+
+struct TGiftEntry {
+    QByteArrayView Name;
+    QByteArrayView Puzzle;
+};
+
+// The next entry, or nothing when the package ends inside it.
+std::optional<TGiftEntry> ReadEntry(TByteReader &reader)
+{
+    TGiftEntry entry;
+    try {
+        entry.Name = reader.ReadZeroTerminated();
+        const std::int32_t size = reader.ReadInt32();
+        if (size < 0 || size > reader.Remaining())
+            return std::nullopt;
+        entry.Puzzle = reader.ReadBytes(size);
+    } catch (const TQuiloraError &) {
+        return std::nullopt;
+    }
+    return entry;
+}
+} // namespace
+
+int PackGift(const QStringList &names, const QString &packagePath)
+{
+    if (names.size() > std::numeric_limits<std::int32_t>::max())
+        throw TQuiloraError(QStringLiteral("Too many puzzles for one gift"));
+    QByteArray package;
+    AppendInt32(package, static_cast<std::int32_t>(names.size()));
+    TWorkCopy work;
+    for (const QString &name : names) {
+        // Only library names: a package never carries a name its taker would pass over.
+        if (!IsPlainFileName(name))
+            throw TQuiloraError(QStringLiteral("\"%1\" is not the name of a library puzzle").arg(name));
+        const QByteArray puzzle = ResetCopy(name, work);
+        if (puzzle.size() > std::numeric_limits<std::int32_t>::max())
+            throw TQuiloraError(QStringLiteral("The puzzle %1 is too large for a gift").arg(name));
+        package.append(EncodeFileText(name)).append('\0');
+        AppendInt32(package, static_cast<std::int32_t>(puzzle.size()));
+        package.append(puzzle);
+    }
+    WriteWholeFile(packagePath, package, QStringLiteral("gift package"));
+    return static_cast<int>(names.size());
+}
+
+TTakeResult TakeGift(const QString &fileName)
+{
+    const QByteArray package = ReadWholeFile(fileName, QStringLiteral("gift package"));
+    TByteReader reader(package);
+    TTakeResult result;
+    std::int32_t count = 0;
+    if (reader.Remaining() < 4)
+        result.Damaged = true;
+    else
+        count = reader.ReadInt32();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::optional<TGiftEntry> entry = ReadEntry(reader);
+        if (!entry) {
+            result.Damaged = true; // keep what was added before
+            break;
+        }
+        // Only plain names: nothing from a gift is ever written outside the library.
+        const QString name = DecodeFileText(entry->Name);
+        if (!IsPlainFileName(name))
+            continue;
+        const QString unique = UniquePuzzleName(name);
+        WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QStringLiteral("puzzle file"));
+        if (++result.Added == 1)
+            result.FirstName = unique;
+    }
+    result.Message = TakeMessage(result.Added, result.Damaged);
+    return result;
+}

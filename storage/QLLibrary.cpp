@@ -1,0 +1,201 @@
+#include "storage/QLLibrary.h"
+
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "engine/QLPuzzle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+QString PuzzleFileName(const QString &name)
+{
+    return TPuzzle::LibraryFileName(name);
+}
+
+QString WorkFileName()
+{
+    // One private folder per process (mode 0700, random name), removed at exit.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quilora-XXXXXX"));
+    if (!folder.isValid())
+        throw TQuiloraError(
+            QStringLiteral("Cannot make a folder for the gift working copy: %1").arg(folder.errorString()));
+    return folder.filePath(QStringLiteral("Work.ql0"));
+}
+
+QString GiftFileName()
+{
+    return ProgramFolder() + QStringLiteral("Gift.qlg");
+}
+
+QString UniquePuzzleName(const QString &name)
+{
+    QString candidate = name;
+    for (int k = 1;; ++k) {
+        const QFileInfo file(PuzzleFileName(candidate));
+        // A dangling link is taken as well, so nothing is ever written through it.
+        if (!file.exists() && !file.isSymLink())
+            return candidate;
+        candidate = name + QString::number(k);
+    }
+}
+
+bool IsPlainFileName(const QString &name)
+{
+    // Room for ".ql0" and a number within the usual limit of 255 bytes.
+    constexpr qsizetype MaxNameBytes = 240;
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+        name.toUtf8().size() > MaxNameBytes)
+        return false;
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
+            return false;
+        if (QStringView(u"/\\:<>\"|?*").contains(c))
+            return false;
+    }
+    return true;
+}
+
+TPuzzleStatus PuzzleStatus(bool solved, bool fresh)
+{
+    if (solved)
+        return psSolved;
+    return fresh ? psFresh : psUnsolved;
+}
+
+QString StatusName(TPuzzleStatus status)
+{
+    switch (status) {
+    case psSolved:
+        return QStringLiteral("Solved");
+    case psFresh:
+        return QStringLiteral("Fresh");
+    case psUnsolved:
+        break;
+    }
+    return QStringLiteral("Unsolved");
+}
+
+QString StatusText(TPuzzleStatus status)
+{
+    return Translate(StatusName(status));
+}
+
+bool LibraryNameLess(const QString &a, const QString &b)
+{
+    const int order = QString::compare(a, b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+namespace
+{
+// What a worker thread reads of one file; translated texts are added later on
+// the calling thread.
+struct TReadEntry {
+    TPuzzleStatus Status = psFresh;
+    QString Legend;
+    TEffectKind Effect = ekObscure;
+    bool SemiEffect = false;
+    QStringList Description;
+    QImage Thumbnail;
+    std::int32_t Version = 1;
+};
+
+std::optional<TReadEntry> ReadEntry(const QString &name)
+{
+    // No board picture: nothing is drawn, and nothing of the window is touched.
+    TPuzzleSettings settings;
+    TPuzzle puzzle(settings);
+    puzzle.Name = name;
+    try {
+        if (!puzzle.LoadFromFile(true))
+            return std::nullopt;
+    } catch (const std::exception &) {
+        return std::nullopt; // gone or unreadable since the folder was listed
+    }
+    TReadEntry entry;
+    entry.Status = PuzzleStatus(puzzle.Solved, puzzle.Fresh);
+    entry.Legend = puzzle.GetLegend();
+    entry.Effect = puzzle.Effect;
+    entry.SemiEffect = puzzle.SemiEffect;
+    entry.Description = puzzle.Description;
+    entry.Thumbnail = puzzle.Thumbnail->Image();
+    entry.Version = puzzle.Version;
+    return entry;
+}
+} // namespace
+
+QList<TLibraryEntry> ListLibrary()
+{
+    const QString folder = LibraryFolder();
+    QDir dir(folder);
+    if (!dir.exists())
+        throw TQuiloraError(
+            QStringLiteral("The puzzle library folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
+
+    // Exactly the files a puzzle name leads to: the extension as written.
+    QStringList names;
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.ql0")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
+    for (const QString &file : files) {
+        const QString name = file.chopped(4);
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), LibraryNameLess);
+
+    // Reading and decoding the thumbnails is the work; spread it over the cores.
+    std::vector<std::optional<TReadEntry>> read(size_t(names.size()));
+    std::atomic<qsizetype> next{0};
+    auto worker = [&] {
+        for (qsizetype i = next++; i < names.size(); i = next++)
+            read[size_t(i)] = ReadEntry(names[i]);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const qsizetype threads = std::min<qsizetype>(cores, names.size());
+    std::vector<std::thread> helpers;
+    try {
+        for (qsizetype t = 1; t < threads; ++t)
+            helpers.emplace_back(worker);
+    } catch (const std::system_error &) {
+        // No more threads to be had: the ones running share the rest.
+    }
+    worker();
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    QList<TLibraryEntry> entries;
+    std::map<std::pair<int, bool>, QString> effectNames; // each translated once per listing
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (!read[i])
+            continue;
+        TReadEntry &r = *read[i];
+        TLibraryEntry entry;
+        entry.Name = names[qsizetype(i)];
+        entry.Status = r.Status;
+        entry.Legend = r.Legend;
+        entry.Effect = r.Effect;
+        entry.SemiEffect = r.SemiEffect;
+        const auto key = std::make_pair(int(r.Effect), r.SemiEffect);
+        auto found = effectNames.find(key);
+        if (found == effectNames.end())
+            found = effectNames.emplace(key, EffectName(std::uint32_t(r.Effect), r.SemiEffect)).first;
+        entry.EffectName = found->second;
+        entry.Description = std::move(r.Description);
+        entry.Thumbnail = std::move(r.Thumbnail);
+        entry.Version = r.Version;
+        entries.append(std::move(entry));
+    }
+    return entries;
+}
