@@ -1,0 +1,255 @@
+#include "app/QLOpenTable.h"
+
+#include "storage/QLLibrary.h"
+
+#include <QAbstractItemView>
+#include <QCollator>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+struct TFieldInfo {
+    const char *Name;
+    const char *Title;
+    int Width;       // characters
+    int ColumnWidth; // pixels at 96 dpi
+};
+constexpr TFieldInfo Fields[TPuzzleTable::FieldCount] = {
+    {"Name", "Name", 64, 210},
+    {"Type", "Status", 16, 89},
+    {"Legend", "Legend", 11, 60},
+    {"EffectName", "Effect", 22, 171},
+};
+
+QString Cut(const QString &text, int field) { return text.left(Fields[field].Width); }
+} // namespace
+
+TPuzzleTable::TPuzzleTable(QObject *parent) : QAbstractTableModel(parent) {}
+
+QString TPuzzleTable::FieldName(int field) { return QString::fromLatin1(Fields[field].Name); }
+
+int TPuzzleTable::FieldByName(const QString &name)
+{
+    for (int field = 0; field < FieldCount; ++field)
+        if (name == QLatin1String(Fields[field].Name))
+            return field;
+    return -1;
+}
+
+QString TPuzzleTable::Title(int field) { return QString::fromLatin1(Fields[field].Title); }
+
+int TPuzzleTable::FieldWidth(int field) { return Fields[field].Width; }
+
+int TPuzzleTable::ColumnWidth(int field) { return Fields[field].ColumnWidth; }
+
+TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex)
+{
+    TPuzzleRow row;
+    row.Name = entry.Name;
+    row.Type = Cut(StatusText(entry.Status), fdType);
+    row.Description = entry.Description.join(QLatin1Char('\n'));
+    row.Legend = Cut(entry.Legend, fdLegend);
+    row.EffectName = Cut(entry.EffectName, fdEffectName);
+    row.Picture = entry.Thumbnail;
+    row.Version = entry.Version;
+    row.ListIndex = listIndex;
+    return row;
+}
+
+void TPuzzleTable::Fill(const QList<TPuzzleRow> &rows)
+{
+    beginResetModel();
+    FRows = rows;
+    endResetModel();
+}
+
+void TPuzzleTable::RemoveRowAt(int row)
+{
+    if (row < 0 || row >= Count())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    FRows.removeAt(row);
+    endRemoveRows();
+}
+
+int TPuzzleTable::FindPrefix(const QString &text) const
+{
+    for (int row = 0; row < Count(); ++row)
+        if (FRows[row].Name.startsWith(text, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
+int TPuzzleTable::FindName(const QString &name) const
+{
+    for (int row = 0; row < Count(); ++row)
+        if (FRows[row].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+QString TPuzzleTable::FieldText(const TPuzzleRow &row, int field) const
+{
+    switch (field) {
+    case fdName:
+        return row.Name;
+    case fdType:
+        return row.Type;
+    case fdLegend:
+        return row.Legend;
+    case fdEffectName:
+        return row.EffectName;
+    }
+    return QString();
+}
+
+void TPuzzleTable::SortOnFields(const QList<int> &fields)
+{
+    if (FRows.size() < 2 || fields.isEmpty())
+        return;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+
+    std::vector<int> order(size_t(FRows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int field : fields) {
+            const QString left = FieldText(FRows[a], field), right = FieldText(FRows[b], field);
+            int result = collator.compare(left, right);
+            if (result == 0)
+                result = QString::compare(left, right); // texts that collate alike still differ by case
+            if (result != 0)
+                return result < 0;
+        }
+        return false;
+    });
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<TPuzzleRow> sorted;
+    sorted.reserve(FRows.size());
+    std::vector<int> newRowOf(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted.append(FRows[order[i]]);
+        newRowOf[size_t(order[i])] = int(i);
+    }
+    FRows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(index.isValid() ? this->index(newRowOf[size_t(index.row())], index.column()) : index);
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int TPuzzleTable::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : Count(); }
+
+int TPuzzleTable::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : FieldCount; }
+
+QVariant TPuzzleTable::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= Count())
+        return QVariant();
+    const TPuzzleRow &row = FRows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return FieldText(row, index.column());
+    case Qt::ToolTipRole:
+        // Long names are cut off by the column; the tip shows them whole.
+        return index.column() == fdName ? QVariant(row.Name) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TPuzzleTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    if (section < 0 || section >= FieldCount)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return Title(section);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    default:
+        return QVariant();
+    }
+}
+
+QColor TPuzzleRowDelegate::SelectedRowColor(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor mark = palette.color(QPalette::Active, QPalette::Highlight);
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    return QColor(mix(base.red(), mark.red()), mix(base.green(), mark.green()), mix(base.blue(), mark.blue()));
+}
+
+void TPuzzleRowDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus; // the whole row is the cursor, not one cell
+    const auto *view = qobject_cast<const QAbstractItemView *>(option->widget);
+    if (!view)
+        return;
+    if (view->currentIndex().row() == index.row()) {
+        option->state |= QStyle::State_Selected;
+        // The cursor row stays clearly marked while the name box has the focus.
+        option->palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                                 option->palette.color(QPalette::Active, QPalette::Highlight));
+        option->palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                                 option->palette.color(QPalette::Active, QPalette::HighlightedText));
+    } else {
+        const bool selected = option->state.testFlag(QStyle::State_Selected);
+        option->state &= ~QStyle::State_Selected;
+        if (selected)
+            option->backgroundBrush = SelectedRowColor(option->palette);
+    }
+}
+
+TRowIndicator::TRowIndicator(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+}
+
+void TRowIndicator::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    const auto *view = qobject_cast<const QAbstractItemView *>(parentWidget());
+    if (!view || !view->selectionModel())
+        return;
+    const bool current = view->currentIndex().row() == logicalIndex;
+    const bool selected = view->selectionModel()->isRowSelected(logicalIndex, QModelIndex());
+    if (!current && !selected)
+        return;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QColor ink = palette().color(QPalette::ButtonText);
+    const qreal size = std::min<qreal>(rect.height() * 0.5, rect.width() * 0.4);
+    const qreal middle = rect.center().y() + 0.5;
+    qreal left = rect.left() + (rect.width() - (current && selected ? 2.2 * size : size)) / 2;
+    if (current) {
+        QPainterPath arrow;
+        arrow.moveTo(left, middle - size / 2);
+        arrow.lineTo(left + size * 0.8, middle);
+        arrow.lineTo(left, middle + size / 2);
+        arrow.closeSubpath();
+        painter->fillPath(arrow, ink);
+        left += 1.2 * size;
+    }
+    if (selected) {
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight), std::max<qreal>(1.5, size / 4));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter->setPen(pen);
+        const QPointF tick[] = {{left, middle}, {left + size * 0.35, middle + size * 0.4},
+                                {left + size, middle - size * 0.45}};
+        painter->drawPolyline(tick, 3);
+    }
+    painter->restore();
+}
