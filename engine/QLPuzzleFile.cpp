@@ -4,6 +4,7 @@
 #include "common/QLError.h"
 #include "common/QLPaths.h"
 #include "common/QLText.h"
+#include "engine/QLPuzzleArith.h"
 #include "imaging/QLJpeg.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <limits>
 
@@ -29,12 +29,6 @@ constexpr double ThumbnailBoxHeight = 188;
 QString Shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Halves go to the even neighbour (the default floating-point rounding mode).
-int RoundEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
 }
 
 // Everything read from a file, kept apart until the whole file has been read,
@@ -229,7 +223,7 @@ void TPuzzle::SaveToFile()
     const double w = board->Width(), h = board->Height();
     const double x = std::max({1.0, w / ThumbnailBoxWidth, h / ThumbnailBoxHeight});
     auto thumbnail = NewBitmap24();
-    thumbnail->SetSize(std::max(1, RoundEven(w / x)), std::max(1, RoundEven(h / x)));
+    thumbnail->SetSize(std::max(1, QLArith::Round(w / x)), std::max(1, QLArith::Round(h / x)));
     thumbnail->StretchDraw(thumbnail->Rect(), *board);
     out.append(EncodeJpeg(*thumbnail));
 
