@@ -1,0 +1,80 @@
+#include "app/QLGiftAim.h"
+
+#include "app/QLActionBinding.h"
+#include "common/LangChanger.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TGiftAimForm::TGiftAimForm(QWidget *parent) : TPlacedDialog(parent)
+{
+    setObjectName(QStringLiteral("GiftAimForm"));
+    setWindowTitle(Translate(QStringLiteral("Create Gift")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    SaveOnDiskCheckBox = new QCheckBox(QStringLiteral("&Save On Disk"), this);
+    SaveOnDiskCheckBox->setObjectName(QStringLiteral("SaveOnDiskCheckBox"));
+    SendByEMailCheckBox = new QCheckBox(QStringLiteral("Send By E-&Mail"), this);
+    SendByEMailCheckBox->setObjectName(QStringLiteral("SendByEMailCheckBox"));
+
+    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
+    OKBitBtn->setDefault(true);
+    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
+    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *choices = new QVBoxLayout;
+    choices->setSpacing(8);
+    choices->addWidget(SaveOnDiskCheckBox);
+    choices->addWidget(SendByEMailCheckBox);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKBitBtn);
+    buttons->addWidget(CancelBitBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 12);
+    layout->addLayout(choices);
+    layout->addSpacing(14);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(300);
+    UpdateOK();
+}
+
+void TGiftAimForm::BindActions(QAction *sendByEMail, QAction *saveOnDisk)
+{
+    FSendByEMail = sendByEMail;
+    FSaveOnDisk = saveOnDisk;
+    BindCheckBox(SendByEMailCheckBox, sendByEMail);
+    BindCheckBox(SaveOnDiskCheckBox, saveOnDisk);
+    for (QAction *action : {sendByEMail, saveOnDisk}) {
+        if (action)
+            connect(action, &QAction::toggled, this, [this] { UpdateOK(); });
+    }
+    UpdateOK();
+}
+
+void TGiftAimForm::UpdateOK()
+{
+    const bool destination = (FSendByEMail && FSendByEMail->isChecked()) || (FSaveOnDisk && FSaveOnDisk->isChecked());
+    if (OKBitBtn->isEnabled() != destination)
+        OKBitBtn->setEnabled(destination);
+}
+
+void TGiftAimForm::showEvent(QShowEvent *event)
+{
+    // The browser's caption tells how many puzzles go into the gift.
+    if (const QWidget *owner = parentWidget()) {
+        if (const QWidget *browser = owner->findChild<QWidget *>(QStringLiteral("OpenForm")))
+            setWindowTitle(browser->windowTitle());
+    }
+    UpdateOK();
+    TPlacedDialog::showEvent(event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/QLSettings.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// Where a new gift goes: on disk, by mail, or both.
+class TGiftAimForm : public TPlacedDialog
+{
+    Q_OBJECT
+public:
+    explicit TGiftAimForm(QWidget *parent = nullptr);
+
+    void BindActions(QAction *sendByEMail, QAction *saveOnDisk);
+    // OK is enabled exactly when at least one destination is ticked.
+    void UpdateOK();
+
+    QCheckBox *SaveOnDiskCheckBox;
+    QCheckBox *SendByEMailCheckBox;
+    QPushButton *OKBitBtn;
+    QPushButton *CancelBitBtn;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QAction *FSendByEMail = nullptr;
+    QAction *FSaveOnDisk = nullptr;
+};

@@ -1,0 +1,300 @@
+#include "app/QLSettings.h"
+
+#include "app/Prompts.h"
+#include "common/Ini.h"
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "common/QLText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+QString &SettingsFileOverride()
+{
+    static QString fileName;
+    return fileName;
+}
+
+// The program file's name without its last extension ("quilora" stays "quilora").
+QString ProgramBaseName()
+{
+    const QString file = QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                                      : QStringLiteral("quilora");
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? file.left(dot) : file;
+}
+
+// One line per entry: a line break inside a value would start a new entry.
+QByteArray SingleLine(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line.toUtf8();
+}
+
+void LoadInto(CSimpleIniA &ini, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSettingsFileSize)
+        return;
+    const QByteArray bytes = file.read(MaxSettingsFileSize + 1);
+    if (bytes.size() > MaxSettingsFileSize || ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
+        ini.Reset();
+}
+
+void SetupIni(CSimpleIniA &ini)
+{
+    ini.SetUnicode(true);
+    ini.SetMultiKey(false);
+    ini.SetMultiLine(false);
+    ini.SetSpaces(false);
+    ini.SetQuotes(false);
+}
+} // namespace
+
+QString SettingsFileName()
+{
+    const QString &name = SettingsFileOverride();
+    return name.isEmpty() ? ProgramFolder() + ProgramBaseName() + QStringLiteral(".INI") : name;
+}
+
+void SetSettingsFileName(const QString &fileName)
+{
+    SettingsFileOverride() = fileName;
+}
+
+struct TSettingsFile::TData {
+    struct TWrite {
+        QByteArray Section, Key, Value;
+    };
+    CSimpleIniA Ini;
+    std::vector<TWrite> Writes;
+};
+
+TSettingsFile::TSettingsFile(const QString &path) : FPath(path), FData(std::make_unique<TData>())
+{
+    SetupIni(FData->Ini);
+    LoadInto(FData->Ini, FPath);
+}
+
+TSettingsFile::~TSettingsFile() = default;
+
+QString TSettingsFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const char *value = FData->Ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    return value ? DecodeFileText(QByteArrayView(value)) : defaultValue;
+}
+
+bool TSettingsFile::HasKey(const QString &section, const QString &key) const
+{
+    return FData->Ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) != nullptr;
+}
+
+int TSettingsFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = ReadString(section, key, QString()).trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool TSettingsFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    const QString value = ReadString(section, key, QString()).trimmed();
+    if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return defaultValue;
+}
+
+void TSettingsFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    TData::TWrite write{SingleLine(section), SingleLine(key), SingleLine(value)};
+    FData->Ini.SetValue(write.Section.constData(), write.Key.constData(), write.Value.constData());
+    FData->Writes.push_back(std::move(write));
+}
+
+void TSettingsFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TSettingsFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+QByteArray TSettingsFile::Text() const
+{
+    std::string text;
+    FData->Ini.Save(text, false);
+    return QByteArray::fromStdString(text);
+}
+
+void TSettingsFile::Save()
+{
+    // Start from what is on disk now, so the dialogs' and the main window's
+    // entries do not wipe each other out.
+    CSimpleIniA fresh;
+    SetupIni(fresh);
+    LoadInto(fresh, FPath);
+    for (const TData::TWrite &write : FData->Writes)
+        fresh.SetValue(write.Section.constData(), write.Key.constData(), write.Value.constData());
+    std::string text;
+    if (fresh.Save(text, false) < 0)
+        throw TQuiloraError(QStringLiteral("Cannot write the settings file \"%1\".").arg(FPath));
+    QSaveFile file(FPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit()) {
+        throw TQuiloraError(
+            QStringLiteral("Cannot write the settings file \"%1\": %2.").arg(FPath, file.errorString()));
+    }
+    FData->Ini.Reset();
+    FData->Ini.LoadData(text);
+    FData->Writes.clear();
+}
+
+std::optional<QRect> ParsePlacementRect(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        // Far beyond any desktop: refuse before the arithmetic below can overflow.
+        if (!ok || values[i] < -100000 || values[i] > 100000)
+            return std::nullopt;
+    }
+    const int width = values[2] - values[0], height = values[3] - values[1];
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QRect(values[0], values[1], width, height);
+}
+
+QString PlacementRectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.left() + rect.width())
+        .arg(rect.top() + rect.height());
+}
+
+namespace
+{
+// Layout version of every window; stored entries older than this are ignored.
+constexpr int FormLayoutVersion = 0;
+// Show commands as the placement entries number them.
+constexpr int ShowNormal = 1, ShowMinimized = 2, ShowMaximized = 3;
+
+QString SectionOf(const QWidget &window)
+{
+    return QString::fromLatin1(window.metaObject()->className());
+}
+
+QString ScreenSizeSuffix()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize();
+    return QStringLiteral("(%1x%2)").arg(size.width()).arg(size.height());
+}
+
+int CurrentPixelsPerInch(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+
+// The entry for the current screen size wins over the plain one.
+QString ReadSized(const TSettingsFile &settings, const QString &section, const QString &key)
+{
+    const QString sized = settings.ReadString(section, key + ScreenSizeSuffix(), QString());
+    return sized.isEmpty() ? settings.ReadString(section, key, QString()) : sized;
+}
+
+// A window whose title strip would lie off every screen is left where the
+// system puts it, so it can always be grabbed.
+bool ReachableOnSomeScreen(const QRect &rect)
+{
+    const QRect titleStrip(rect.left(), rect.top(), rect.width(), qMin(rect.height(), 24));
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(titleStrip);
+        if (common.width() >= qMin(titleStrip.width(), 48) && common.height() > 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void RestorePlacement(QWidget &window, const TSettingsFile &settings, bool withSize)
+{
+    const QString section = SectionOf(window);
+    if (settings.ReadInteger(section, QStringLiteral("FormVersion"), FormLayoutVersion) < FormLayoutVersion)
+        return;
+    if (settings.ReadInteger(section, QStringLiteral("PixelsPerInch"), -1) != CurrentPixelsPerInch(window))
+        return;
+    const std::optional<QRect> stored = ParsePlacementRect(ReadSized(settings, section, QStringLiteral("NormPos")));
+    if (!stored)
+        return;
+    QRect rect = *stored;
+    if (!withSize)
+        rect.setSize(window.size());
+    if (!ReachableOnSomeScreen(rect))
+        return;
+    window.setGeometry(rect);
+}
+
+void StorePlacement(const QWidget &window, TSettingsFile &settings)
+{
+    const QString section = SectionOf(window);
+    // The normal geometry, also while maximised: that is where the window reopens.
+    QRect normal = window.normalGeometry();
+    if (!normal.isValid())
+        normal = window.geometry();
+    const int showCmd = window.isMinimized() ? ShowMinimized : window.isMaximized() ? ShowMaximized : ShowNormal;
+    const QPoint maxPos = window.isMaximized() ? window.frameGeometry().topLeft() : QPoint(-1, -1);
+    const QString minMax = QStringLiteral("-1,-1,%1,%2").arg(maxPos.x()).arg(maxPos.y());
+    const QString suffix = ScreenSizeSuffix();
+    settings.WriteInteger(section, QStringLiteral("FormVersion"), FormLayoutVersion);
+    settings.WriteInteger(section, QStringLiteral("Flags"), 0);
+    settings.WriteInteger(section, QStringLiteral("ShowCmd"), showCmd);
+    settings.WriteInteger(section, QStringLiteral("PixelsPerInch"), CurrentPixelsPerInch(window));
+    settings.WriteString(section, QStringLiteral("MinMaxPos"), minMax);
+    settings.WriteString(section, QStringLiteral("MinMaxPos") + suffix, minMax);
+    settings.WriteString(section, QStringLiteral("NormPos"), PlacementRectText(normal));
+    settings.WriteString(section, QStringLiteral("NormPos") + suffix, PlacementRectText(normal));
+}
+
+TPlacedDialog::TPlacedDialog(QWidget *parent) : QDialog(parent) {}
+
+void TPlacedDialog::setVisible(bool visible)
+{
+    if (visible == isVisible())
+        return QDialog::setVisible(visible);
+    try {
+        if (visible) {
+            RestorePlacement(*this, TSettingsFile(), false);
+        } else {
+            TSettingsFile settings;
+            StorePlacement(*this, settings);
+            settings.Save();
+        }
+    } catch (const TQuiloraError &error) {
+        Prompts().Message(this, Translate(QStringLiteral("Error")), error.Message(), QMessageBox::Critical,
+                          QMessageBox::Ok, QMessageBox::Ok);
+    }
+    QDialog::setVisible(visible);
+}

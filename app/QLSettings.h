@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// The settings file: beside the program, named like it with ".INI".
+QString SettingsFileName();
+// Points the settings elsewhere (tests); an empty name restores the default.
+void SetSettingsFileName(const QString &fileName);
+
+// The ini file of window places and the player's choices. Sections and entries
+// keep the order in which they first appeared. A missing, oversized or
+// unreadable file reads as empty, so every value falls back to its default.
+class TSettingsFile
+{
+public:
+    explicit TSettingsFile(const QString &path = SettingsFileName());
+    ~TSettingsFile();
+    TSettingsFile(const TSettingsFile &) = delete;
+    TSettingsFile &operator=(const TSettingsFile &) = delete;
+
+    const QString &Path() const { return FPath; }
+
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const; // "True"/"False", any case
+    bool HasKey(const QString &section, const QString &key) const;
+
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteBool(const QString &section, const QString &key, bool value); // "True"/"False"
+
+    // Writes the whole file through QSaveFile; throws TQuiloraError on failure.
+    // Entries written by others since this object read the file are kept: only
+    // what was written through this object replaces what is on disk.
+    void Save();
+
+    // The file's text as Save would write it.
+    QByteArray Text() const;
+
+private:
+    struct TData;
+    QString FPath;
+    std::unique_ptr<TData> FData;
+};
+
+// Files larger than this are not settings files; they read as empty.
+constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
+// "left,top,right,bottom" as the placement entries hold it; nothing when the
+// text is not four integers making a sensible rectangle.
+std::optional<QRect> ParsePlacementRect(const QString &text);
+QString PlacementRectText(const QRect &rect);
+
+// Window placement in the section named after the window's class. Windows
+// whose size is fixed restore only their position (withSize false).
+void RestorePlacement(QWidget &window, const TSettingsFile &settings, bool withSize);
+void StorePlacement(const QWidget &window, TSettingsFile &settings);
+
+// A fixed-size dialog that takes back its position each time it is shown and
+// writes it to the settings file each time it closes.
+class TPlacedDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TPlacedDialog(QWidget *parent = nullptr);
+    void setVisible(bool visible) override;
+};

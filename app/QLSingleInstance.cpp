@@ -1,0 +1,226 @@
+#include "app/QLSingleInstance.h"
+
+#include "common/ByteStream.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <exception>
+#include <unistd.h>
+
+namespace
+{
+// How long a second start keeps trying while another start is just becoming
+// the running game; after that it runs on its own rather than not at all.
+constexpr int StartTryMs = 10000;
+constexpr int RetryPauseMs = 50;
+// A connection that does not deliver its whole frame in this time is dropped.
+constexpr int FrameWaitMs = 10000;
+} // namespace
+
+QByteArray EncodeHandOver(const QString &argument)
+{
+    const QByteArray text = argument.toUtf8();
+    if (text.size() > MaxHandOverBytes)
+        return {};
+    QByteArray frame;
+    frame.reserve(4 + text.size());
+    AppendInt32(frame, std::int32_t(text.size()));
+    frame.append(text);
+    return frame;
+}
+
+THandOverReader::TState THandOverReader::Feed(QByteArrayView bytes)
+{
+    if (FState != TState::NeedMore) {
+        if (!bytes.isEmpty())
+            FState = TState::Invalid;
+        return FState;
+    }
+    FBuffer.append(bytes);
+    if (FBuffer.size() < 4)
+        return FState;
+    const std::int32_t length = GetInt32(FBuffer.constData());
+    if (length < 0 || length > MaxHandOverBytes || FBuffer.size() > 4 + qsizetype(length)) {
+        FBuffer.clear();
+        return FState = TState::Invalid;
+    }
+    if (FBuffer.size() < 4 + qsizetype(length))
+        return FState;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(FBuffer).sliced(4));
+    FBuffer.clear();
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return FState = TState::Invalid;
+    FArgument = std::move(text);
+    return FState = TState::Complete;
+}
+
+QString InstanceServerName()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    // The display name may be a path; a short hash keeps the socket name
+    // plain and within the length a socket path may have.
+    const QByteArray displayKey =
+        QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("%1/quilora-%2-%3").arg(folder).arg(::getuid()).arg(QString::fromLatin1(displayKey));
+}
+
+QString HandOverArgument(const QString &commandLineArgument)
+{
+    if (commandLineArgument.isEmpty())
+        return {};
+    QString path = commandLineArgument;
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(path);
+        if (url.isLocalFile())
+            path = url.toLocalFile();
+    }
+    return QDir::isRelativePath(path) ? QFileInfo(path).absoluteFilePath() : path;
+}
+
+TSingleInstance::TSingleInstance(const QString &serverName, QObject *parent)
+    : QObject(parent), FServerName(serverName), FLock(serverName + QStringLiteral(".lock"))
+{
+    // The lock is held for the whole run: only a dead owner makes it stale.
+    FLock.setStaleLockTime(0);
+}
+
+TSingleInstance::~TSingleInstance()
+{
+    if (FServer)
+        FServer->close();
+}
+
+bool TSingleInstance::IsListening() const
+{
+    return FServer && FServer->isListening();
+}
+
+TSingleInstance::TRole TSingleInstance::Start(const QString &argument)
+{
+    QByteArray frame = EncodeHandOver(argument);
+    if (frame.isEmpty()) {
+        qWarning("quilora: the file name is too long to hand over; bringing the running game to the front");
+        frame = EncodeHandOver(QString());
+    }
+    const QDeadlineTimer deadline(StartTryMs);
+    for (;;) {
+        if (Deliver(frame) == TDelivery::Delivered)
+            return TRole::HandedOver;
+        if (FLock.tryLock(0)) {
+            Listen();
+            return TRole::Running;
+        }
+        if (FLock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            qWarning("quilora: cannot reach the running game at %s; running on its own", qPrintable(FServerName));
+            return TRole::Running;
+        }
+        // Another start holds the lock and is about to listen.
+        QThread::msleep(RetryPauseMs);
+    }
+}
+
+TSingleInstance::TDelivery TSingleInstance::Deliver(const QByteArray &frame) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(FServerName);
+    if (!socket.waitForConnected(2000))
+        return TDelivery::NoServer;
+    socket.write(frame);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(5000))
+            return TDelivery::Lost;
+    }
+    // No time limit: the running game may be asking the player a question.
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(-1))
+            return TDelivery::Lost;
+    }
+    char answer = 0;
+    return socket.getChar(&answer) && answer == HandOverAcknowledge ? TDelivery::Delivered : TDelivery::Lost;
+}
+
+bool TSingleInstance::Listen()
+{
+    // Whoever holds the lock owns the name: a socket left there is from a crashed run.
+    QLocalServer::removeServer(FServerName);
+    FServer = new QLocalServer(this);
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(FServer, &QLocalServer::newConnection, this, &TSingleInstance::AcceptConnections);
+    if (!FServer->listen(FServerName)) {
+        qWarning("quilora: cannot listen at %s: %s", qPrintable(FServerName), qPrintable(FServer->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TSingleInstance::AcceptConnections()
+{
+    while (QLocalSocket *socket = FServer->nextPendingConnection()) {
+        FReaders.insert(socket, std::make_shared<THandOverReader>());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            FReaders.remove(socket);
+            socket->deleteLater();
+        });
+        QTimer::singleShot(FrameWaitMs, socket, [this, socket] {
+            const auto reader = FReaders.value(socket);
+            if (reader && reader->State() == THandOverReader::TState::NeedMore)
+                socket->abort();
+        });
+        ReadFrom(socket);
+    }
+}
+
+void TSingleInstance::ReadFrom(QLocalSocket *socket)
+{
+    const std::shared_ptr<THandOverReader> reader = FReaders.value(socket);
+    if (!reader || reader->State() == THandOverReader::TState::Complete)
+        return;
+    const THandOverReader::TState state = reader->Feed(socket->readAll());
+    if (state == THandOverReader::TState::Invalid) {
+        socket->abort();
+    } else if (state == THandOverReader::TState::Complete) {
+        FQueue.append({socket, reader->Argument()});
+        HandleQueue();
+    }
+}
+
+void TSingleInstance::HandleQueue()
+{
+    // A hand-over arriving while one is being handled (the handler may wait
+    // for the player) waits its turn instead of running inside it.
+    if (FHandling)
+        return;
+    FHandling = true;
+    while (!FQueue.isEmpty()) {
+        const TPending pending = FQueue.takeFirst();
+        try {
+            if (FHandler)
+                FHandler(pending.Argument);
+        } catch (const std::exception &error) {
+            qWarning("quilora: hand-over failed: %s", error.what());
+        }
+        if (pending.Socket) {
+            pending.Socket->write(&HandOverAcknowledge, 1);
+            pending.Socket->flush();
+            pending.Socket->disconnectFromServer();
+        }
+    }
+    FHandling = false;
+}
