@@ -1,5 +1,6 @@
 #include "imaging/QLPicture.h"
 
+#include "common/ByteStream.h"
 #include "common/QLError.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLJpeg.h"
@@ -51,16 +52,71 @@ private:
     QByteArray FCopy;
 };
 
+struct TBmpHeader {
+    qint64 Width = 0, Height = 0, PixelBytes = -1; // PixelBytes -1: compressed, size unknown
+    qint64 PixelOffset = 0;
+};
+
+// The size and pixel layout from the file and info headers. Qt's reader gets
+// the file afterwards; this only lets us refuse huge or cut-short files first.
+TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
+{
+    const QByteArray head = file.read(64);
+    TByteReader reader(head);
+    TBmpHeader header;
+    const auto readWord = [&reader] {
+        const int low = reader.ReadByte();
+        const int high = reader.ReadByte();
+        return low | high << 8;
+    };
+    try {
+        if (reader.ReadByte() != 'B' || reader.ReadByte() != 'M')
+            ThrowPictureError(fileName, QStringLiteral("this is not a BMP file"));
+        reader.Seek(10);
+        header.PixelOffset = quint32(reader.ReadInt32());
+        const qint64 infoSize = quint32(reader.ReadInt32());
+        int bits = 0, compression = 0;
+        if (infoSize == 12) { // OS/2 core header: 16-bit sizes
+            header.Width = readWord();
+            header.Height = readWord();
+            reader.ReadBytes(2);
+            bits = readWord();
+        } else {
+            header.Width = reader.ReadInt32();
+            header.Height = reader.ReadInt32();
+            reader.ReadBytes(2);
+            bits = readWord();
+            compression = reader.ReadInt32();
+        }
+        header.Width = std::abs(header.Width);
+        header.Height = std::abs(header.Height); // negative: rows from the top
+        constexpr int Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
+        if ((compression == Uncompressed || compression == BitFields || compression == AlphaBitFields) && bits > 0 &&
+            bits <= 32)
+            header.PixelBytes = (header.Width * bits + 31) / 32 * 4 * header.Height;
+    } catch (const TQuiloraError &) {
+        ThrowPictureError(fileName, QStringLiteral("the BMP header is incomplete"));
+    }
+    return header;
+}
+
 void LoadBmp(TBitmap &bitmap, const QString &fileName)
 {
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            ThrowPictureError(fileName, file.errorString());
+        const TBmpHeader header = ReadBmpHeader(file, fileName);
+        CheckPictureSize(header.Width, header.Height, fileName);
+        // Qt shows a cut-short file as far as it goes; we refuse it, as the
+        // other formats do.
+        if (header.PixelBytes >= 0 && file.size() < header.PixelOffset + header.PixelBytes)
+            ThrowPictureError(fileName, QStringLiteral("the file is cut short"));
+    }
     // Always the BMP reader, whatever the content looks like.
     QImageReader reader(fileName, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        ThrowPictureError(fileName, reader.errorString());
-    CheckPictureSize(std::abs(qint64(size.width())), std::abs(qint64(size.height())), fileName);
     reader.setAllocationLimit(BmpAllocationLimitMB);
     QImage image;
     if (!reader.read(&image))

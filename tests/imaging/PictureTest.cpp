@@ -1,0 +1,488 @@
+#include "ImagingTestSupport.h"
+
+#include "common/QLError.h"
+#include "imaging/QLJpeg.h"
+#include "imaging/QLPicture.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <gif_lib.h>
+#include <turbojpeg.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+// ---- JPEG fixtures, made and decoded with the TurboJPEG API as a reference ----
+
+QByteArray CompressJpeg(const std::vector<uchar> &pixels, int width, int height, int format, int subsamp, int flags)
+{
+    tjhandle handle = tjInitCompress();
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    const int pitch = width * tjPixelSize[format];
+    const int result =
+        tjCompress2(handle, pixels.data(), width, pitch, height, format, &buffer, &size, subsamp, 90, flags);
+    EXPECT_EQ(result, 0) << tjGetErrorStr2(handle);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    tjFree(buffer);
+    tjDestroy(handle);
+    return bytes;
+}
+
+std::vector<uchar> BgrBytes(const TBitmap &bitmap)
+{
+    std::vector<uchar> bytes;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        bytes.insert(bytes.end(), bitmap.ScanLine(y), bitmap.ScanLine(y) + 3 * bitmap.Width());
+    return bytes;
+}
+
+QByteArray JpegOf(const TBitmap &bitmap, int subsamp = TJSAMP_420, int flags = 0)
+{
+    return CompressJpeg(BgrBytes(bitmap), bitmap.Width(), bitmap.Height(), TJPF_BGR, subsamp, flags);
+}
+
+TBitmap ReferenceDecode(const QByteArray &jpeg)
+{
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsamp = 0, colorspace = 0;
+    const auto *data = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    EXPECT_EQ(tjDecompressHeader3(handle, data, (unsigned long)jpeg.size(), &width, &height, &subsamp, &colorspace), 0);
+    std::vector<uchar> pixels(size_t(width) * height * 3);
+    EXPECT_EQ(
+        tjDecompress2(handle, data, (unsigned long)jpeg.size(), pixels.data(), width, width * 3, height, TJPF_BGR, 0),
+        0);
+    tjDestroy(handle);
+    TBitmap bitmap;
+    bitmap.SetSize(width, height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bitmap.ScanLine(y), pixels.data() + size_t(y) * width * 3, size_t(width) * 3);
+    return bitmap;
+}
+
+double MeanError(const TBitmap &a, const TBitmap &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(PixelAt(a, x, y)[size_t(c)] - PixelAt(b, x, y)[size_t(c)]);
+    return sum / (3.0 * a.Width() * a.Height());
+}
+
+// Sets the size in the frame header (SOF0 or SOF2) of a JPEG stream.
+QByteArray WithJpegSize(QByteArray jpeg, int width, int height)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i)
+        if (uchar(jpeg[i]) == 0xFF && (uchar(jpeg[i + 1]) == 0xC0 || uchar(jpeg[i + 1]) == 0xC2)) {
+            jpeg[i + 5] = char(height >> 8);
+            jpeg[i + 6] = char(height & 255);
+            jpeg[i + 7] = char(width >> 8);
+            jpeg[i + 8] = char(width & 255);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// ---- BMP fixtures, written byte by byte ----
+
+void Put16(QByteArray &out, int v)
+{
+    out.append(char(v & 255));
+    out.append(char((v >> 8) & 255));
+}
+
+void Put32(QByteArray &out, qint64 v)
+{
+    Put16(out, int(v & 0xFFFF));
+    Put16(out, int((v >> 16) & 0xFFFF));
+}
+
+TPixel PaletteColour(int i)
+{
+    return {i * 16 + 7, 255 - i * 16, (i * 53) & 255};
+}
+
+int PaletteSize(int bits)
+{
+    return bits == 1 ? 2 : 16;
+}
+
+// The colour the fixture puts at (x, y) for each bit depth.
+TPixel BmpColour(int bits, int x, int y)
+{
+    if (bits <= 8)
+        return PaletteColour((x + 2 * y) % PaletteSize(bits));
+    if (bits == 16) // 5-5-5 with full or empty channels; Qt's reader scales 31 to 248
+        return {x % 2 ? 248 : 0, y % 2 ? 248 : 0, (x + y) % 3 == 0 ? 248 : 0};
+    return {x * 40 + 3, y * 60 + 5, (x * y * 17 + 11) & 255};
+}
+
+QByteArray MakeBmp(int bits, bool topDown, int width = 5, int height = 3, bool withPixels = true)
+{
+    const int stride = ((width * bits + 31) / 32) * 4;
+    const int colours = bits <= 8 ? PaletteSize(bits) : 0;
+    const int offset = 14 + 40 + 4 * colours;
+    QByteArray out("BM");
+    Put32(out, offset + qint64(stride) * height);
+    Put32(out, 0);
+    Put32(out, offset);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, topDown ? -height : height);
+    Put16(out, 1);
+    Put16(out, bits);
+    Put32(out, 0); // uncompressed
+    Put32(out, qint64(stride) * height);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, colours);
+    Put32(out, 0);
+    for (int i = 0; i < colours; ++i) {
+        const TPixel c = PaletteColour(i);
+        out.append(char(c[2])).append(char(c[1])).append(char(c[0])).append(char(0));
+    }
+    if (!withPixels)
+        return out;
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            const TPixel c = BmpColour(bits, x, y);
+            if (bits <= 8) {
+                const int index = (x + 2 * y) % PaletteSize(bits);
+                const int bit = x * bits;
+                line[bit / 8] = char(uchar(line[bit / 8]) | (index << (8 - bits - bit % 8)));
+            } else if (bits == 16) {
+                const int v = ((c[0] ? 31 : 0) << 10) | ((c[1] ? 31 : 0) << 5) | (c[2] ? 31 : 0);
+                line[2 * x] = char(v & 255);
+                line[2 * x + 1] = char(v >> 8);
+            } else {
+                const int at = x * (bits / 8);
+                line[at] = char(c[2]);
+                line[at + 1] = char(c[1]);
+                line[at + 2] = char(c[0]);
+            }
+        }
+        out.append(line);
+    }
+    return out;
+}
+
+// ---- GIF fixtures, written with giflib's encoder ----
+
+struct TGifFrame {
+    int Left, Top, Width, Height;
+    bool Interlace = false;
+    std::vector<GifColorType> LocalMap;
+    int Transparent = NO_TRANSPARENT_COLOR;
+    std::function<int(int, int)> Index;
+};
+
+int WriteGifBytes(GifFileType *gif, const GifByteType *data, int count)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), count);
+    return count;
+}
+
+// Interlaced rows are written in pass order: 0, 8, 16 ...; 4, 12 ...; 2, 6 ...; 1, 3 ...
+std::vector<int> InterlacedRows(int height)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < height; y += 8)
+        rows.push_back(y);
+    for (int y = 4; y < height; y += 8)
+        rows.push_back(y);
+    for (int y = 2; y < height; y += 4)
+        rows.push_back(y);
+    for (int y = 1; y < height; y += 2)
+        rows.push_back(y);
+    return rows;
+}
+
+QByteArray MakeGif(int width, int height, const std::vector<GifColorType> &globalMap, int background,
+                   const std::vector<TGifFrame> &frames)
+{
+    QByteArray bytes;
+    int error = 0;
+    GifFileType *gif = EGifOpen(&bytes, WriteGifBytes, &error);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject *global = GifMakeMapObject(int(globalMap.size()), globalMap.data());
+    EXPECT_EQ(EGifPutScreenDesc(gif, width, height, 8, background, global), GIF_OK);
+    for (const TGifFrame &frame : frames) {
+        if (frame.Transparent != NO_TRANSPARENT_COLOR) {
+            GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 10, frame.Transparent};
+            GifByteType extension[4];
+            EGifGCBToExtension(&control, extension);
+            EXPECT_EQ(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension), GIF_OK);
+        }
+        ColorMapObject *local =
+            frame.LocalMap.empty() ? nullptr : GifMakeMapObject(int(frame.LocalMap.size()), frame.LocalMap.data());
+        EXPECT_EQ(EGifPutImageDesc(gif, frame.Left, frame.Top, frame.Width, frame.Height, frame.Interlace, local),
+                  GIF_OK);
+        std::vector<int> rows(size_t(frame.Height));
+        for (int y = 0; y < frame.Height; ++y)
+            rows[size_t(y)] = y;
+        if (frame.Interlace)
+            rows = InterlacedRows(frame.Height);
+        std::vector<GifPixelType> line(size_t(frame.Width));
+        for (const int y : rows) {
+            for (int x = 0; x < frame.Width; ++x)
+                line[size_t(x)] = GifPixelType(frame.Index(x, y));
+            EXPECT_EQ(EGifPutLine(gif, line.data(), frame.Width), GIF_OK);
+        }
+        GifFreeMapObject(local);
+    }
+    EXPECT_EQ(EGifCloseFile(gif, &error), GIF_OK);
+    GifFreeMapObject(global);
+    return bytes;
+}
+
+TPixel Rgb(const GifColorType &c)
+{
+    return {c.Red, c.Green, c.Blue};
+}
+
+const std::vector<GifColorType> GlobalMap = {{10, 20, 30}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+const std::vector<GifColorType> LocalMap = {{200, 200, 0}, {0, 200, 200}};
+
+QByteArray StillGif()
+{
+    return MakeGif(6, 4, GlobalMap, 0,
+                   {{0, 0, 6, 4, false, {}, NO_TRANSPARENT_COLOR, [](int x, int y) { return (x + y) % 4; }}});
+}
+
+class PictureTest : public testing::Test
+{
+protected:
+    TTestFolder Folder;
+
+    // Loads and checks every pixel against `expected`.
+    void ExpectLoads(const QString &name, const QByteArray &bytes, int width, int height,
+                     const std::function<TPixel(int, int)> &expected)
+    {
+        TBitmap bitmap;
+        try {
+            LoadPicture(bitmap, Folder.Write(name, bytes));
+        } catch (const TQuiloraError &error) {
+            FAIL() << name.toStdString() << ": " << error.what();
+        }
+        ASSERT_EQ(bitmap.Width(), width) << name.toStdString();
+        ASSERT_EQ(bitmap.Height(), height) << name.toStdString();
+        EXPECT_EQ(bitmap.Image().format(), QImage::Format_BGR888);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(PixelAt(bitmap, x, y), expected(x, y)) << name.toStdString() << " at " << x << "," << y;
+    }
+};
+} // namespace
+
+TEST_F(PictureTest, BmpOfEveryDepthBottomUpAndTopDown)
+{
+    for (const int bits : {1, 4, 8, 16, 24, 32})
+        for (const bool topDown : {false, true})
+            ExpectLoads(QStringLiteral("b%1%2.bmp").arg(bits).arg(topDown ? "t" : "b"), MakeBmp(bits, topDown), 5, 3,
+                        [bits](int x, int y) { return BmpColour(bits, x, y); });
+}
+
+TEST_F(PictureTest, GifTakesTheFirstFrameOnItsScreen)
+{
+    // Still picture.
+    ExpectLoads(QStringLiteral("still.gif"), StillGif(), 6, 4,
+                [](int x, int y) { return Rgb(GlobalMap[size_t((x + y) % 4)]); });
+
+    // Animated: a small first frame with its own colours and a transparent
+    // colour; the screen's background shows around and through it; the
+    // second frame is not shown.
+    const QByteArray animated = MakeGif(6, 5, GlobalMap, 0,
+                                        {{1, 1, 3, 2, false, LocalMap, 1, [](int x, int) { return x % 2; }},
+                                         {0, 0, 6, 5, false, {}, NO_TRANSPARENT_COLOR, [](int, int) { return 2; }}});
+    ExpectLoads(QStringLiteral("animated.gif"), animated, 6, 5, [](int x, int y) {
+        const bool inFrame = x >= 1 && x < 4 && y >= 1 && y < 3;
+        return inFrame && (x - 1) % 2 == 0 ? Rgb(LocalMap[0]) : Rgb(GlobalMap[0]);
+    });
+
+    // Interlaced rows land where they belong.
+    const QByteArray interlaced =
+        MakeGif(3, 11, GlobalMap, 0, {{0, 0, 3, 11, true, {}, NO_TRANSPARENT_COLOR, [](int, int y) { return y % 4; }}});
+    ExpectLoads(QStringLiteral("interlaced.gif"), interlaced, 3, 11,
+                [](int, int y) { return Rgb(GlobalMap[size_t(y % 4)]); });
+
+    // A frame reaching past the screen is clipped to it.
+    const QByteArray outside =
+        MakeGif(5, 4, GlobalMap, 2,
+                {{3, 2, 4, 3, false, {}, NO_TRANSPARENT_COLOR, [](int x, int y) { return (x + y) % 3 + 1; }}});
+    ExpectLoads(QStringLiteral("outside.gif"), outside, 5, 4, [](int x, int y) {
+        return x >= 3 && y >= 2 ? Rgb(GlobalMap[size_t((x - 3 + y - 2) % 3 + 1)]) : Rgb(GlobalMap[2]);
+    });
+
+    // A screen of size 0 takes the frame's size.
+    const QByteArray noScreen =
+        MakeGif(0, 0, GlobalMap, 0, {{0, 0, 4, 3, false, {}, NO_TRANSPARENT_COLOR, [](int x, int) { return x % 4; }}});
+    ExpectLoads(QStringLiteral("noscreen.gif"), noScreen, 4, 3, [](int x, int) { return Rgb(GlobalMap[size_t(x)]); });
+}
+
+TEST_F(PictureTest, JpegDecodesLikeTheReferenceDecoder)
+{
+    const TBitmap photo = PhotoPicture(67, 45);
+    struct TCase {
+        const char *Name;
+        QByteArray Bytes;
+    };
+    std::vector<uchar> grey(67 * 45);
+    for (size_t i = 0; i < grey.size(); ++i)
+        grey[i] = uchar(i * 7);
+    const TCase cases[] = {
+        {"baseline.jpg", JpegOf(photo)},
+        {"full-chroma.jpg", JpegOf(photo, TJSAMP_444)},
+        {"progressive.jpg", JpegOf(photo, TJSAMP_420, TJFLAG_PROGRESSIVE)},
+        {"grey.jpg", CompressJpeg(grey, 67, 45, TJPF_GRAY, TJSAMP_GRAY, 0)},
+        {"UPPER.JPG", JpegOf(photo)},
+    };
+    for (const TCase &c : cases) {
+        const TBitmap reference = ReferenceDecode(c.Bytes);
+        ExpectLoads(QString::fromLatin1(c.Name), c.Bytes, 67, 45,
+                    [&](int x, int y) { return PixelAt(reference, x, y); });
+    }
+}
+
+TEST_F(PictureTest, CmykJpegComesOutInItsColours)
+{
+    // Adobe-style inverted CMYK with no black: the channels are the colours.
+    const TBitmap photo = PhotoPicture(48, 32);
+    std::vector<uchar> cmyk;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const TPixel p = PixelAt(photo, x, y);
+            cmyk.insert(cmyk.end(), {uchar(p[0]), uchar(p[1]), uchar(p[2]), uchar(255)});
+        }
+    const QByteArray jpeg = CompressJpeg(cmyk, 48, 32, TJPF_CMYK, TJSAMP_444, 0);
+    TBitmap bitmap;
+    LoadPicture(bitmap, Folder.Write(QStringLiteral("cmyk.jpg"), jpeg));
+    ASSERT_EQ(bitmap.Width(), 48);
+    EXPECT_LT(MeanError(bitmap, photo), 4.0);
+}
+
+TEST_F(PictureTest, OtherExtensionsLeaveTheBitmapAsItWas)
+{
+    const QByteArray jpeg = JpegOf(PhotoPicture(8, 8));
+    const TBitmap before = NoisePicture(3, 2);
+    for (const char *name : {"photo.jpeg", "photo.png", "photo", "photo.jpg.txt", "jpg"}) {
+        TBitmap bitmap = before;
+        LoadPicture(bitmap, Folder.Write(QString::fromLatin1(name), jpeg));
+        EXPECT_TRUE(SamePixels(bitmap, before)) << name;
+    }
+    // Not even a missing file is looked at.
+    TBitmap bitmap = before;
+    LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.png")));
+    EXPECT_TRUE(SamePixels(bitmap, before));
+}
+
+TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
+{
+    const QByteArray jpeg = JpegOf(NoisePicture(64, 48));
+    const QByteArray gif =
+        MakeGif(64, 48, GlobalMap, 0,
+                {{0, 0, 64, 48, false, {}, NO_TRANSPARENT_COLOR, [](int x, int y) { return (x * 7 + y * 3) % 4; }}});
+    const QByteArray bmp = MakeBmp(24, false, 64, 48);
+    QByteArray hugeGif = StillGif();
+    hugeGif[6] = char(0x20), hugeGif[7] = char(0x4E), hugeGif[8] = char(0x20), hugeGif[9] = char(0x4E);
+    QByteArray wideGif = StillGif(); // 60000 pixels wide
+    wideGif[6] = char(0x60), wideGif[7] = char(0xEA);
+
+    struct TCase {
+        const char *Name;
+        QByteArray Bytes;
+        const char *Reason;
+    };
+    const TCase cases[] = {
+        {"cut.jpg", jpeg.left(jpeg.size() / 2), "Premature end"},
+        {"header-only.jpg", jpeg.left(200), ""},
+        {"empty.jpg", QByteArray(), "empty"},
+        {"huge.jpg", WithJpegSize(jpeg, 20000, 20000), "20000 x 20000"},
+        {"megapixels.jpg", WithJpegSize(jpeg, 12000, 9000), "12000 x 9000"},
+        {"not-a-picture.jpg", QByteArray("hello, world"), ""},
+        {"cut.gif", gif.left(gif.size() - 20), ""},
+        {"huge.gif", hugeGif, "20000 x 20000"},
+        {"wide.gif", wideGif, "60000 x 4"},
+        {"garbage.gif", QByteArray(300, 'x'), ""},
+        {"no-frame.gif", gif.left(13 + 12) + ";", "no picture"},
+        {"cut.bmp", bmp.left(bmp.size() - 100), ""},
+        {"huge.bmp", MakeBmp(24, false, 20000, 20000, false), "20000 x 20000"},
+        {"really-a-jpeg.bmp", jpeg, ""},
+        {"really-a-bmp.gif", bmp, ""},
+    };
+    const TBitmap before = NoisePicture(3, 2);
+    for (const TCase &c : cases) {
+        TBitmap bitmap = before;
+        const QString path = Folder.Write(QString::fromLatin1(c.Name), c.Bytes);
+        try {
+            LoadPicture(bitmap, path);
+            ADD_FAILURE() << c.Name << " loaded as " << bitmap.Width() << "x" << bitmap.Height();
+        } catch (const TQuiloraError &error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("\"%1\"").arg(path))) << error.what();
+            EXPECT_TRUE(error.Message().contains(QString::fromLatin1(c.Reason))) << error.what();
+        }
+        EXPECT_TRUE(SamePixels(bitmap, before)) << c.Name;
+    }
+    TBitmap bitmap;
+    EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.jpg"))), TQuiloraError);
+    EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.bmp"))), TQuiloraError);
+    EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.gif"))), TQuiloraError);
+}
+
+TEST(Jpeg, EncodeMakesABaselineColourJfifThatDecodesClose)
+{
+    const TBitmap photo = PhotoPicture(120, 90);
+    const QByteArray jpeg = EncodeJpeg(photo);
+    ASSERT_GT(jpeg.size(), 100);
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8\xFF\xE0"));
+    EXPECT_EQ(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
+    EXPECT_TRUE(jpeg.contains("\xFF\xC0"));  // baseline frame
+    EXPECT_FALSE(jpeg.contains("\xFF\xC2")); // not progressive
+
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsamp = -1, colorspace = -1;
+    ASSERT_EQ(tjDecompressHeader3(handle, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                                  (unsigned long)jpeg.size(), &width, &height, &subsamp, &colorspace),
+              0);
+    tjDestroy(handle);
+    EXPECT_EQ(width, 120);
+    EXPECT_EQ(height, 90);
+    EXPECT_EQ(subsamp, TJSAMP_420);
+    EXPECT_EQ(colorspace, TJCS_YCbCr);
+
+    TBitmap decoded;
+    DecodeJpeg(jpeg, decoded, QStringLiteral("memory"));
+    ASSERT_EQ(decoded.Width(), 120);
+    EXPECT_LT(MeanError(decoded, photo), 10.0); // sharp 8-pixel checks lose some colour at 4:2:0
+    EXPECT_TRUE(SamePixels(decoded, ReferenceDecode(jpeg)));
+}
+
+TEST(Jpeg, DecodeReadsAStreamInsideALargerFile)
+{
+    const QByteArray jpeg = EncodeJpeg(PhotoPicture(40, 30));
+    const QByteArray file = QByteArray(100, '\x5A') + jpeg + QByteArray(50, '\xFF');
+    TBitmap bitmap;
+    DecodeJpeg(QByteArrayView(file).sliced(100, jpeg.size()), bitmap, QStringLiteral("Puzzle.ql0"));
+    EXPECT_TRUE(SamePixels(bitmap, ReferenceDecode(jpeg)));
+
+    TBitmap untouched = NoisePicture(2, 2);
+    const TBitmap before = untouched;
+    try {
+        DecodeJpeg(QByteArrayView(file).sliced(100, jpeg.size() / 3), untouched, QStringLiteral("Puzzle.ql0"));
+        ADD_FAILURE() << "a cut stream decoded";
+    } catch (const TQuiloraError &error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("\"Puzzle.ql0\""))) << error.what();
+    }
+    EXPECT_TRUE(SamePixels(untouched, before));
+}
+
+TEST(Jpeg, EncodingAnEmptyBitmapIsAnError)
+{
+    EXPECT_THROW(EncodeJpeg(TBitmap()), TQuiloraError);
+}
