@@ -7,7 +7,8 @@
 
 // Checked 32-bit arithmetic of the board's pixel geometry. Valid puzzles never
 // get near the limits; a violation abandons the operation with an exception.
-namespace QLArith {
+namespace QLArith
+{
 
 inline std::int32_t Checked(std::int64_t value)
 {
@@ -16,9 +17,18 @@ inline std::int32_t Checked(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
-inline std::int32_t Mul(std::int32_t a, std::int32_t b) { return Checked(std::int64_t(a) * b); }
-inline std::int32_t Add(std::int32_t a, std::int32_t b) { return Checked(std::int64_t(a) + b); }
-inline std::int32_t Sub(std::int32_t a, std::int32_t b) { return Checked(std::int64_t(a) - b); }
+inline std::int32_t Mul(std::int32_t a, std::int32_t b)
+{
+    return Checked(std::int64_t(a) * b);
+}
+inline std::int32_t Add(std::int32_t a, std::int32_t b)
+{
+    return Checked(std::int64_t(a) + b);
+}
+inline std::int32_t Sub(std::int32_t a, std::int32_t b)
+{
+    return Checked(std::int64_t(a) - b);
+}
 
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 inline std::int32_t Round(double value)

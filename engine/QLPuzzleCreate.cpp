@@ -12,14 +12,18 @@
 // A new puzzle from a picture file. The picture is loaded aside first, so a
 // file that cannot be opened leaves the current puzzle exactly as it was.
 
-namespace {
+namespace
+{
 bool IsPictureExtension(const QString &fileName)
 {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     return ext == QLatin1String("bmp") || ext == QLatin1String("jpg") || ext == QLatin1String("gif");
 }
 
-QString Quoted(const QString &fileName) { return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"'); }
+QString Quoted(const QString &fileName)
+{
+    return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
+}
 } // namespace
 
 void TPuzzle::CreateFromPicture(const QString &fileName)

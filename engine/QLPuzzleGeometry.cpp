@@ -9,7 +9,8 @@
 
 // Cell size, zoom and the conversion between board pixels and places.
 
-namespace {
+namespace
+{
 constexpr double ZoomStep = 1.1;
 constexpr double Tolerance = 0.00001;
 // Larger bitmaps are refused before anything is allocated: the text stamp
@@ -118,11 +119,20 @@ void TPuzzle::FitToView(bool autoBestFit)
         BestFit();
 }
 
-bool TPuzzle::CanZoomIn() const { return BestFitZoom() * (1 - Tolerance) > Zoom; }
+bool TPuzzle::CanZoomIn() const
+{
+    return BestFitZoom() * (1 - Tolerance) > Zoom;
+}
 
-bool TPuzzle::CanZoomOut() const { return std::max(ScaledPicture->Width(), ScaledPicture->Height()) > 128; }
+bool TPuzzle::CanZoomOut() const
+{
+    return std::max(ScaledPicture->Width(), ScaledPicture->Height()) > 128;
+}
 
-bool TPuzzle::CanActualSize() const { return BestFitZoom() > 1 - Tolerance && std::abs(Zoom - 1) > Tolerance; }
+bool TPuzzle::CanActualSize() const
+{
+    return BestFitZoom() > 1 - Tolerance && std::abs(Zoom - 1) > Tolerance;
+}
 
 TBoardPoint TPuzzle::CellAt(int x, int y) const
 {
@@ -145,9 +155,15 @@ TBoardPoint TPuzzle::CellCenter(TBoardPoint place) const
                       Add(Mul(Sub(place.Y, 1), CellHeight), CellHeight / 2));
 }
 
-int TPuzzle::SelectedColumnLeft() const { return QLArith::Mul(QLArith::Sub(Selected.X, 1), CellWidth); }
+int TPuzzle::SelectedColumnLeft() const
+{
+    return QLArith::Mul(QLArith::Sub(Selected.X, 1), CellWidth);
+}
 
-int TPuzzle::SelectedRowTop() const { return QLArith::Mul(QLArith::Sub(Selected.Y, 1), CellHeight); }
+int TPuzzle::SelectedRowTop() const
+{
+    return QLArith::Mul(QLArith::Sub(Selected.Y, 1), CellHeight);
+}
 
 bool TPuzzle::OnBoard(TBoardPoint place) const
 {

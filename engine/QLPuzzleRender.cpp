@@ -7,7 +7,8 @@
 // The board picture: disguised cells, frames, the edit-mode stamp and the
 // strip that follows the pointer while a row or column is dragged.
 
-namespace {
+namespace
+{
 // The two-step copy that shows a strip moved by `offset` pixels along its
 // length with what leaves one end coming back at the other.
 void CopyWrapped(TBitmap &board, const TBitmap &strip, QPoint origin, std::int64_t move, bool horizontal)
@@ -107,8 +108,7 @@ void TPuzzle::CaptureStrip()
         return;
     // The strip keeps the line exactly as shown, frames included.
     if (DragState == 2)
-        RowStrip->CopyRect(RowStrip->Rect(), *board,
-                           QRect(0, SelectedRowTop(), RowStrip->Width(), RowStrip->Height()));
+        RowStrip->CopyRect(RowStrip->Rect(), *board, QRect(0, SelectedRowTop(), RowStrip->Width(), RowStrip->Height()));
     else if (DragState == 3)
         ColumnStrip->CopyRect(ColumnStrip->Rect(), *board,
                               QRect(SelectedColumnLeft(), 0, ColumnStrip->Width(), ColumnStrip->Height()));
