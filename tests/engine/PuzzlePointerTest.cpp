@@ -1,6 +1,7 @@
 #include "BoardTestHost.h"
 
 #include "engine/QLPuzzle.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -227,4 +228,43 @@ TEST(PointerAdvice, AnEmptyCellFlashesEveryEmptyHomePlace)
         }
     }
     EXPECT_EQ(flashed, 5);
+}
+
+TEST(PointerVictory, TheSolvingDropRecordsTheWinInThePuzzleFileAtOnce)
+{
+    TTestFolder folder;
+    TBoardTestHost host;
+    host.Rows = 2;
+    host.Columns = 2;
+    {
+        TPuzzle edited(host);
+        edited.Name = QStringLiteral("Almost");
+        edited.SourcePicture->Assign(TestPicture(200, 100));
+        edited.NewBoard();
+        edited.Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+        edited.Body.SaveInitial();
+        edited.Tangled = true;
+        edited.SaveToFile();
+    }
+    const QByteArray saved = folder.Read(QStringLiteral("Almost.ql0"));
+    TPuzzle puzzle(host);
+    puzzle.Name = QStringLiteral("Almost");
+    ASSERT_TRUE(puzzle.LoadFromFile(false));
+    ASSERT_FALSE(puzzle.EditMode);
+    ASSERT_FALSE(puzzle.Solved);
+    puzzle.Rescale();
+    const TBoardPoint start = puzzle.CellCenter(BoardPoint(2, 1));
+    puzzle.SelectAt(start.X, start.Y);
+    puzzle.DragState = 1;
+    ASSERT_TRUE(puzzle.TryStartDrag(start.X - puzzle.Grip, start.Y));
+    puzzle.Drop(start.X - 100, start.Y);
+    EXPECT_TRUE(puzzle.Solved);
+    const QByteArray after = folder.Read(QStringLiteral("Almost.ql0"));
+    ASSERT_EQ(after.size(), saved.size());
+    EXPECT_EQ(saved.at(puzzle.SolvedOffset), 0);
+    EXPECT_EQ(after.at(puzzle.SolvedOffset), 1);
+    TPuzzle reread(host);
+    reread.Name = QStringLiteral("Almost");
+    ASSERT_TRUE(reread.LoadFromFile(true));
+    EXPECT_TRUE(reread.Solved);
 }
