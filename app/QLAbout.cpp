@@ -1,0 +1,126 @@
+#include "app/QLAbout.h"
+
+#include "app/QLResources.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+const QString TAboutForm::WebAddress = QStringLiteral("https://quilora.sourceforge.io/");
+const QString TAboutForm::MailAddress = QStringLiteral("quilora@users.sourceforge.net");
+
+namespace
+{
+// A link that looks like one: blue, underlined, hand pointer.
+QLabel *NewLinkLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setText(QStringLiteral("<a href=\"#\" style=\"color:#0000ee; text-decoration:underline\">%1</a>")
+                       .arg(text.toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip(text);
+    return label;
+}
+} // namespace
+
+QUrl TAboutForm::WebUrl()
+{
+    return QUrl(WebAddress);
+}
+
+QUrl TAboutForm::MailUrl()
+{
+    return QUrl(QStringLiteral("mailto:") + MailAddress);
+}
+
+TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About Quilora"));
+
+    IcoImage = new QLabel(this);
+    IcoImage->setObjectName(QStringLiteral("IcoImage"));
+    IcoImage->setPixmap(ProgramPicture());
+    IcoImage->setFixedSize(48, 48);
+
+    ProgramNameLabel = new QLabel(QStringLiteral("Quilora"), this);
+    ProgramNameLabel->setObjectName(QStringLiteral("ProgramNameLabel"));
+    QFont nameFont(QStringLiteral("Times New Roman"));
+    nameFont.setPixelSize(40);
+    nameFont.setBold(true);
+    ProgramNameLabel->setFont(nameFont);
+    ProgramNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    VersionLabel = new QLabel(QStringLiteral("Version 1.04"), this);
+    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    auto *nameColumn = new QVBoxLayout;
+    nameColumn->setSpacing(0);
+    nameColumn->addWidget(ProgramNameLabel);
+    nameColumn->addWidget(VersionLabel);
+    auto *header = new QHBoxLayout;
+    header->addWidget(IcoImage, 0, Qt::AlignTop);
+    header->addSpacing(12);
+    header->addLayout(nameColumn, 1);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *aboutText = new QLabel(QStringLiteral("A picture puzzle game: shift rows and columns\n"
+                                                "until the hidden picture is whole again."),
+                                 this);
+    auto *makersText = new QLabel(QStringLiteral("Made by the Quilora team. Free to play and to share."), this);
+
+    WebLabel = NewLinkLabel(QStringLiteral("WebLabel"), WebAddress, this);
+    MailLabel = NewLinkLabel(QStringLiteral("MailLabel"), MailAddress, this);
+    connect(WebLabel, &QLabel::linkActivated, this, [this] { WebLabelClick(); });
+    connect(MailLabel, &QLabel::linkActivated, this, [this] { MailLabelClick(); });
+
+    auto *links = new QGridLayout;
+    links->setHorizontalSpacing(8);
+    links->addWidget(new QLabel(QStringLiteral("Visit"), this), 0, 0);
+    links->addWidget(WebLabel, 0, 1);
+    links->addWidget(new QLabel(QStringLiteral("Mail to:"), this), 1, 0);
+    links->addWidget(MailLabel, 1, 1);
+    links->setColumnStretch(1, 1);
+
+    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
+    OKBitBtn->setDefault(true);
+    OKBitBtn->setMinimumWidth(88);
+    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    links->addWidget(OKBitBtn, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->addLayout(header);
+    layout->addSpacing(6);
+    layout->addWidget(line);
+    layout->addSpacing(4);
+    layout->addWidget(aboutText);
+    layout->addWidget(makersText);
+    layout->addSpacing(10);
+    layout->addLayout(links);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAboutForm::WebLabelClick()
+{
+    QDesktopServices::openUrl(WebUrl());
+}
+
+void TAboutForm::MailLabelClick()
+{
+    QDesktopServices::openUrl(MailUrl());
+}
