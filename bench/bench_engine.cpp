@@ -1,0 +1,117 @@
+// The board's costs: rebuilding every picture at a new zoom for each effect,
+// and one step of a dragged row or column next to the bare copy of its bytes.
+#include "engine/QLPuzzle.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr int PictureWidth = 1920, PictureHeight = 1080;
+
+QImage BenchPicture()
+{
+    QImage image(PictureWidth, PictureHeight, QImage::Format_BGR888);
+    for (int y = 0; y < PictureHeight; ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < PictureWidth; ++x) {
+            line[3 * x] = uchar(x * 7 + y * 3);
+            line[3 * x + 1] = uchar(y * 5 + x);
+            line[3 * x + 2] = uchar(x ^ y);
+        }
+    }
+    return image;
+}
+
+// A 5 x 5 puzzle of a 1920 x 1080 picture being played at actual size.
+struct TBenchPuzzle {
+    explicit TBenchPuzzle(TEffectKind effect)
+    {
+        Settings.Rows = 5;
+        Settings.Columns = 5;
+        Settings.Effect = effect;
+        Settings.Board = &Board;
+        Settings.Viewport = QSize(4000, 4000);
+        Puzzle.SourcePicture->Assign(BenchPicture());
+        Puzzle.NewBoard();
+        Puzzle.EditMode = false;
+        Puzzle.Tangled = true;
+        Puzzle.Redraw();
+    }
+    TBitmap Board;
+    TPuzzleSettings Settings;
+    TPuzzle Puzzle{Settings};
+};
+
+void BM_Rescale(benchmark::State &state)
+{
+    TBenchPuzzle bench(TEffectKind(state.range(0)));
+    for (auto _ : state) {
+        bench.Puzzle.Rescale();
+        benchmark::DoNotOptimize(bench.Board.ScanLine(0));
+    }
+    state.SetLabel(EffectName(std::uint32_t(state.range(0)), false).trimmed().toStdString());
+}
+BENCHMARK(BM_Rescale)->DenseRange(0, EffectKindCount - 1)->Unit(benchmark::kMillisecond);
+
+// One pointer movement of a drag: the strip drawn at a new offset.
+void BM_DrawStripAt(benchmark::State &state)
+{
+    const bool row = state.range(0) == 0;
+    TBenchPuzzle bench(ekObscure);
+    TPuzzle &puzzle = bench.Puzzle;
+    const TBoardPoint center = puzzle.CellCenter(BoardPoint(3, 3));
+    puzzle.SelectAt(center.X, center.Y);
+    puzzle.DragState = 1;
+    if (!(row ? puzzle.TryStartDrag(center.X + puzzle.Grip, center.Y)
+              : puzzle.TryStartDrag(center.X, center.Y + puzzle.Grip))) {
+        state.SkipWithError("the drag did not start");
+        return;
+    }
+    const TBitmap &strip = row ? *puzzle.RowStrip : *puzzle.ColumnStrip;
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 37) % 1000;
+        puzzle.DrawStripAt(center.X + (row ? step : 0), center.Y + (row ? 0 : step));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(strip.Width()) * strip.Height() * 3);
+    state.SetLabel(row ? "row 1920 x 216" : "column 384 x 1080");
+}
+BENCHMARK(BM_DrawStripAt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor: one memcpy of as many bytes as the strip holds.
+void BM_MemcpyStrip(benchmark::State &state)
+{
+    const bool row = state.range(0) == 0;
+    const size_t bytes =
+        row ? size_t(PictureWidth) * (PictureHeight / 5) * 3 : size_t(PictureWidth / 5) * PictureHeight * 3;
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
+    state.SetLabel(row ? "row 1920 x 216" : "column 384 x 1080");
+}
+BENCHMARK(BM_MemcpyStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Text metrics of the hidden effect need a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
