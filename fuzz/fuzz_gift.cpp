@@ -1,0 +1,79 @@
+// Takes arbitrary bytes as a gift package into a temporary library: nothing
+// may crash, and nothing may be written anywhere but directly into the library.
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "storage/QLGift.h"
+#include "storage/QLLibrary.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+// root/ holds only outer/, outer/ only gift.qlg and lib/, lib/ only puzzle files.
+QTemporaryDir *Root = nullptr;
+QString Outer, Library, Gift;
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    Root = new QTemporaryDir(base + QStringLiteral("/fuzz-gift-XXXXXX"));
+    Check(Root->isValid());
+    Outer = Root->filePath(QStringLiteral("outer"));
+    Library = Outer + QStringLiteral("/lib");
+    Gift = Outer + QStringLiteral("/gift.qlg");
+    Check(QDir().mkpath(Library));
+    SetLibraryFolder(Library);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    {
+        QFile file(Gift);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Check(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+    }
+    int added = -1;
+    try {
+        const TTakeResult result = TakeGift(Gift);
+        added = result.Added;
+        Check(result.Added >= 0);
+        Check((result.Added == 0) == result.FirstName.isEmpty());
+        Check(result.FirstName.isEmpty() || IsPlainFileName(result.FirstName));
+    } catch (const TQuiloraError &) {
+        // A puzzle that cannot be written; anything already written is checked below.
+    }
+    Check(Entries(Root->path()) == QStringList{QStringLiteral("outer")});
+    Check(Entries(Outer) == (QStringList{QStringLiteral("gift.qlg"), QStringLiteral("lib")}));
+    const QStringList written = Entries(Library);
+    for (const QString &name : written) {
+        const QFileInfo info(Library + QLatin1Char('/') + name);
+        Check(info.isFile() && !info.isSymLink() && name.endsWith(QStringLiteral(".ql0")));
+        Check(IsPlainFileName(name.chopped(4)));
+    }
+    Check(added < 0 || written.size() == added);
+    // The next input starts with an empty library.
+    for (const QString &name : written)
+        Check(QFile::remove(Library + QLatin1Char('/') + name));
+    return 0;
+}
