@@ -7,6 +7,7 @@
 // Usage: gen_sounds [project root]   (writes resources/sounds)
 
 #include "GenCommon.h"
+#include "common/ByteStream.h"
 
 #include <QFile>
 
@@ -145,10 +146,7 @@ void WriteWave(const Samples &samples, const QString &path)
         data.append(char(v & 0xff));
         data.append(char(v >> 8));
     };
-    auto put32 = [&data](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            data.append(char((v >> (8 * i)) & 0xff));
-    };
+    auto put32 = [&data](quint32 v) { AppendInt32(data, std::int32_t(v)); };
     const quint32 bytes = quint32(samples.size() * 2);
     data.append("RIFF");
     put32(36 + bytes);
