@@ -1,8 +1,895 @@
 #include "app/Main.h"
 
-TQuiloraMainForm::TQuiloraMainForm(QWidget *parent) : QMainWindow(parent)
+#include "app/BoardView.h"
+#include "app/Prompts.h"
+#include "app/QLAbout.h"
+#include "app/QLDescription.h"
+#include "app/QLExampleSolve.h"
+#include "app/QLGiftAim.h"
+#include "app/QLOpen.h"
+#include "app/QLResources.h"
+#include "app/QLSettings.h"
+#include "app/Sounds.h"
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "imaging/QLEffect.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionMenuItem>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace
 {
-    setObjectName(QStringLiteral("TQuiloraMainForm"));
-    setWindowTitle(QStringLiteral("Quilora"));
-    resize(960, 720);
+
+const QString MainSection = QStringLiteral("TQuiloraMainForm");
+
+// The stored choices in the order the settings file keeps them.
+const char *const StoredChoices[] = {
+    "AutoBestFitAction", "DarkAction",          "EmptyColumnAction", "EmptyRowAction",
+    "TransparentAction", "GridAction",          "NegativeAction",    "ObscureAction",
+    "SemiEffectAction",  "HiddenAction",        "TopSecretAction",   "mSound",
+    "CommonSpeedBar",    "SaveOnDiskAction",    "SendByEMailAction", "Action2x2",
+    "Action2x3",         "Action2x4",           "Action2x5",         "Action3x2",
+    "Action3x3",         "Action3x4",           "Action3x5",         "Action4x2",
+    "Action4x3",         "Action4x4",           "Action4x5",         "Action5x2",
+    "Action5x3",         "Action5x4",           "Action5x5",         "ShowAtStartAction",
+    "mAutoTangle",       "LowResolutionAction", "mSavePosition",
+};
+
+const char *const EffectCommands[] = {"ObscureAction", "DarkAction",      "TransparentAction",  "NegativeAction",
+                                      "HiddenAction",  "TopSecretAction", "LowResolutionAction"};
+
+QString AlignName(Qt::ToolBarArea area)
+{
+    switch (area) {
+    case Qt::BottomToolBarArea:
+        return QStringLiteral("alBottom");
+    case Qt::LeftToolBarArea:
+        return QStringLiteral("alLeft");
+    case Qt::RightToolBarArea:
+        return QStringLiteral("alRight");
+    default:
+        return QStringLiteral("alTop");
+    }
+}
+
+bool AlignArea(const QString &name, Qt::ToolBarArea &area)
+{
+    static const QHash<QString, Qt::ToolBarArea> areas{{QStringLiteral("altop"), Qt::TopToolBarArea},
+                                                       {QStringLiteral("albottom"), Qt::BottomToolBarArea},
+                                                       {QStringLiteral("alleft"), Qt::LeftToolBarArea},
+                                                       {QStringLiteral("alright"), Qt::RightToolBarArea}};
+    const auto it = areas.constFind(name.trimmed().toLower());
+    if (it == areas.constEnd())
+        return false;
+    area = it.value();
+    return true;
+}
+
+// One entry of the split menu's grid, drawn exactly like a menu item.
+class TSplitMenuItem : public QWidget
+{
+public:
+    TSplitMenuItem(QAction *action, QMenu *menu) : QWidget(menu), FAction(action), FMenu(menu)
+    {
+        setObjectName(action->objectName() + QStringLiteral("Item"));
+        setMouseTracking(true);
+        setAttribute(Qt::WA_Hover);
+        connect(action, &QAction::changed, this, qOverload<>(&QWidget::update));
+    }
+    QAction *Action() const { return FAction; }
+
+    QSize sizeHint() const override
+    {
+        QStyleOptionMenuItem option = Option();
+        const QSize text(fontMetrics().horizontalAdvance(FAction->text()) + 4, fontMetrics().height());
+        return style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, FMenu).expandedTo(QSize(64, 22));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QStyleOptionMenuItem option = Option();
+        style()->drawControl(QStyle::CE_MenuItem, &option, &painter, FMenu);
+    }
+    void enterEvent(QEnterEvent *) override { update(); }
+    void leaveEvent(QEvent *) override { update(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+            return;
+        if (!FAction->isEnabled())
+            return;
+        // Close the menu first, as a menu item does, then run the command.
+        FMenu->close();
+        QTimer::singleShot(0, FAction, &QAction::trigger);
+    }
+
+private:
+    QStyleOptionMenuItem Option() const
+    {
+        QStyleOptionMenuItem option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.text = FAction->text();
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.checkType = QStyleOptionMenuItem::NonExclusive;
+        option.checked = FAction->isChecked();
+        option.menuHasCheckableItems = true;
+        option.maxIconWidth = 0;
+        option.reservedShortcutWidth = 0;
+        option.font = font();
+        option.state &= ~(QStyle::State_Selected | QStyle::State_Enabled);
+        if (FAction->isEnabled())
+            option.state |= QStyle::State_Enabled;
+        if (FAction->isEnabled() && underMouse())
+            option.state |= QStyle::State_Selected;
+        return option;
+    }
+
+    QAction *FAction;
+    QMenu *FMenu;
+};
+
+QFrame *MenuSeparator(QWidget *parent, QFrame::Shape shape)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent)
+    : QMainWindow(parent), FStartArgument(startArgument)
+{
+    OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    setObjectName(QStringLiteral("QuiloraMainForm"));
+    SetCaption(QString());
+    setWindowIcon(ProgramIcon());
+    setMinimumSize(420, 320);
+
+    FReadyCursor = LoadGameCursor(QStringLiteral("READYCURSOR"));
+    FCatchCursor = LoadGameCursor(QStringLiteral("CATCHCURSOR"));
+    FHorizontalCursor = LoadGameCursor(QStringLiteral("HORIZONTALCURSOR"));
+    FVerticalCursor = LoadGameCursor(QStringLiteral("VERTICALCURSOR"));
+
+    FBoardArea = new TBoardArea(this);
+    setCentralWidget(FBoardArea);
+    FBoardView = new TBoardView(FBoardArea);
+    FBoardView->setCursor(FReadyCursor);
+    connect(FBoardArea, &TBoardArea::Resized, this, [this] { ImageSpeedBarResize(); });
+    connect(FBoardArea, &TBoardArea::PointerMoved, this, [this] { FormMouseMove(); });
+    connect(FBoardView, &TBoardView::Resized, this, [this] { PlaceBoardView(); });
+    connect(FBoardView, &TBoardView::Left, this, [this] {
+        // Leaving the board without a button held takes the hover frame away.
+        if (FPuzzle && FPuzzle->DragState == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
+            FormMouseMove();
+    });
+
+    CreateCommands();
+    CreateMenus();
+    CreateSpeedBar();
+
+    const QString soundFolder = ProgramFolder() + QStringLiteral("Sound/");
+    FMoveSound = std::make_unique<TGameSound>();
+    FAdviceSound = std::make_unique<TGameSound>();
+    FVictorySound = std::make_unique<TGameSound>();
+    FMoveSound->Open(soundFolder + QStringLiteral("Move.wav"));
+    FAdviceSound->Open(soundFolder + QStringLiteral("Advice.wav"));
+    FVictorySound->Open(soundFolder + QStringLiteral("Victory.wav"));
+
+    UpdateEffectKind();
+    CreateForms();
+
+    // A sensible first size: room for a board, within the screen.
+    QSize size(960, 720);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
+
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TQuiloraMainForm::ActionListUpdate);
+    AttachBoardHandlers();
+}
+
+TQuiloraMainForm::~TQuiloraMainForm()
+{
+    EndConfinement();
+    ClearOverrideCursor();
+    FPuzzle.reset();
+}
+
+void TQuiloraMainForm::CreateForms()
+{
+    FOpenForm = new TOpenForm(this);
+    FOpenForm->DeletePuzzle = [this](const QString &name, bool ask) { return DeletePuzzle(name, ask); };
+    FExampleForm = new TExampleForm(this);
+    FExampleForm->SetShowAtStartAction(Action(QStringLiteral("ShowAtStartAction")));
+    FDescriptionForm = new TDescriptionForm(this);
+    FAboutForm = new TAboutForm(this);
+    FGiftAimForm = new TGiftAimForm(this);
+    FGiftAimForm->BindActions(Action(QStringLiteral("SendByEMailAction")), Action(QStringLiteral("SaveOnDiskAction")));
+}
+
+TOpenForm *TQuiloraMainForm::OpenForm()
+{
+    return FOpenForm;
+}
+TExampleForm *TQuiloraMainForm::ExampleForm()
+{
+    return FExampleForm;
+}
+TDescriptionForm *TQuiloraMainForm::DescriptionForm()
+{
+    return FDescriptionForm;
+}
+TAboutForm *TQuiloraMainForm::AboutForm()
+{
+    return FAboutForm;
+}
+TGiftAimForm *TQuiloraMainForm::GiftAimForm()
+{
+    return FGiftAimForm;
+}
+
+QAction *TQuiloraMainForm::Action(const QString &name) const
+{
+    return FActions.value(name);
+}
+
+TGameSound &TQuiloraMainForm::Sound(TSound sound) const
+{
+    switch (sound) {
+    case AdviceSound:
+        return *FAdviceSound;
+    case VictorySound:
+        return *FVictorySound;
+    default:
+        return *FMoveSound;
+    }
+}
+
+QAction *TQuiloraMainForm::AddCommand(const QString &name, const QString &category, const QString &caption,
+                                      const QString &hint, void (TQuiloraMainForm::*handler)(), bool checkable)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setProperty("Category", category);
+    action->setCheckable(checkable);
+    if (!hint.isEmpty()) {
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+    }
+    action->setShortcutContext(Qt::WidgetShortcut);
+    if (handler)
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    FCommands << action;
+    FActions.insert(name, action);
+    return action;
+}
+
+QAction *TQuiloraMainForm::AddOption(const QString &name, const QString &caption, bool checked)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    FActions.insert(name, action);
+    return action;
+}
+
+void TQuiloraMainForm::CreateCommands()
+{
+    using F = TQuiloraMainForm;
+    const QString puzzle = QStringLiteral("Puzzle"), gift = QStringLiteral("Gift"), zoom = QStringLiteral("Zoom"),
+                  view = QStringLiteral("View"), edit = QStringLiteral("Edit"), help = QStringLiteral("Help");
+    AddCommand(QStringLiteral("NewAction"), puzzle, QStringLiteral("&New..."), QStringLiteral("Create new puzzle"),
+               &F::NewActionExecute);
+    AddCommand(QStringLiteral("OpenAction"), puzzle, QStringLiteral("&Open..."), QStringLiteral("Open puzzle"),
+               &F::OpenActionExecute);
+    AddCommand(QStringLiteral("SaveAction"), puzzle, QStringLiteral("&Save"), QStringLiteral("Save"),
+               &F::SaveActionExecute);
+    AddCommand(QStringLiteral("SaveAsAction"), puzzle, QStringLiteral("Save &As..."), QStringLiteral("Save puzzle as"),
+               &F::SaveAsActionExecute);
+    AddCommand(QStringLiteral("EditAction"), puzzle, QStringLiteral("&Edit"), QStringLiteral("Edit current puzzle"),
+               &F::EditActionExecute);
+    QAction *exitAction = AddCommand(QStringLiteral("ExitAction"), puzzle, QStringLiteral("E&xit"), QString(), nullptr);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    AddCommand(QStringLiteral("NextPuzzleAction"), puzzle, QStringLiteral("&Next"), QStringLiteral("Next Puzzle"),
+               &F::NextPuzzleActionExecute);
+    AddCommand(QStringLiteral("PreviousPuzzleAction"), puzzle, QStringLiteral("&Previous"),
+               QStringLiteral("Previous Puzzle"), &F::PreviousPuzzleActionExecute);
+    AddCommand(QStringLiteral("CreateGiftAction"), gift, QStringLiteral("&Create..."), QStringLiteral("Create gift"),
+               &F::CreateGiftActionExecute);
+    AddCommand(QStringLiteral("TakeGiftAction"), gift, QStringLiteral("&Take..."), QStringLiteral("Take Gift"),
+               &F::TakeGiftActionExecute);
+    // The plain toggles only turn their own check mark over; they are read where they matter.
+    AddCommand(QStringLiteral("SaveOnDiskAction"), gift, QStringLiteral("&Save On Disk"), QString(), nullptr, true);
+    AddCommand(QStringLiteral("SendByEMailAction"), gift, QStringLiteral("Send By E-&Mail"), QString(), nullptr, true)
+        ->setChecked(true);
+    AddCommand(QStringLiteral("MoreAction"), zoom, QStringLiteral("&More"), QStringLiteral("Zoom In"),
+               &F::MoreActionExecute);
+    AddCommand(QStringLiteral("ActualSizeAction"), zoom, QStringLiteral("Actual &Size"),
+               QStringLiteral("Show actual size"), &F::ActualSizeActionExecute);
+    AddCommand(QStringLiteral("LessAction"), zoom, QStringLiteral("&Less"), QStringLiteral("Zoom Out"),
+               &F::LessActionExecute);
+    AddCommand(QStringLiteral("BestFitAction"), zoom, QStringLiteral("&Best Fit"), QStringLiteral("Best Fit"),
+               &F::BestFitActionExecute);
+    AddCommand(QStringLiteral("AutoBestFitAction"), zoom, QStringLiteral("&Auto Best Fit"),
+               QStringLiteral("Auto Best Fit"), &F::AutoBestFitActionExecute, true);
+    AddCommand(QStringLiteral("GridAction"), view, QStringLiteral("&Grid"), QStringLiteral("Show/Hide Grid"),
+               &F::GridActionExecute, true);
+    AddCommand(QStringLiteral("InitialAction"), view, QStringLiteral("&Initial Position"), QString(),
+               &F::InitialActionExecute);
+    AddCommand(QStringLiteral("TangleAction"), edit, QStringLiteral("&Tangle"), QStringLiteral("Tangle Puzzle"),
+               &F::TangleActionExecute);
+    AddCommand(QStringLiteral("DescriptionAction"), edit, QStringLiteral("&Description..."),
+               QStringLiteral("View/Edit description"), &F::DescriptionActionExecute);
+    AddCommand(QStringLiteral("EmptyRowAction"), edit, QStringLiteral("Empty &Row"), QStringLiteral("Empty row"),
+               &F::EmptyRowActionExecute, true);
+    AddCommand(QStringLiteral("EmptyColumnAction"), edit, QStringLiteral("Empty &Column"),
+               QStringLiteral("Empty column"), &F::EmptyRowActionExecute, true);
+    AddCommand(QStringLiteral("SemiEffectAction"), edit, QStringLiteral("&SemiEffect"),
+               QStringLiteral("Do not apply the effect for selected cells"), &F::SemiEffectActionExecute, true);
+    AddCommand(QStringLiteral("AboutAction"), help, QStringLiteral("&About..."), QString(), &F::AboutActionExecute);
+    AddCommand(QStringLiteral("HelpAction"), help, QStringLiteral("&Contents"), QString(), &F::HelpActionExecute);
+    AddCommand(QStringLiteral("ShowAtStartAction"), QString(), QStringLiteral("&Show At Start"),
+               QStringLiteral("Show At Start"), nullptr, true)
+        ->setChecked(true);
+
+    struct TEffectCommand {
+        const char *Name;
+        const char *Caption;
+        const char *Hint;
+    };
+    static const TEffectCommand effects[] = {{"ObscureAction", "&Obscure", "Obscure"},
+                                             {"DarkAction", "&Dark", "Dark"},
+                                             {"TransparentAction", "&Transparent", "Transparent"},
+                                             {"NegativeAction", "N&egative", "Negative"},
+                                             {"HiddenAction", "&Hidden", "Hidden"},
+                                             {"TopSecretAction", "Top &Secret", ""},
+                                             {"LowResolutionAction", "&Low Resolution", ""}};
+    int tag = 0;
+    for (const TEffectCommand &effect : effects) {
+        QAction *action =
+            AddCommand(QString::fromLatin1(effect.Name), QStringLiteral("Effect"), QString::fromLatin1(effect.Caption),
+                       QString::fromLatin1(effect.Hint), nullptr, true);
+        // The kind numbers are set here, never taken from stored data.
+        action->setData(tag++);
+        connect(action, &QAction::triggered, this,
+                [this, action] { Guarded([this, action] { ObscureActionExecute(action); }); });
+    }
+    Action(QStringLiteral("TransparentAction"))->setChecked(true);
+
+    for (int columns = 2; columns <= 5; ++columns)
+        for (int rows = 2; rows <= 5; ++rows) {
+            const QString caption = QStringLiteral("%1x%2").arg(rows).arg(columns);
+            QAction *action = AddCommand(QStringLiteral("Action") + caption, QStringLiteral("Split"), caption,
+                                         QString(), nullptr, true);
+            connect(action, &QAction::triggered, this,
+                    [this, action] { Guarded([this, action] { Action2x2Execute(action); }); });
+        }
+    Action(QStringLiteral("Action2x2"))->setChecked(true);
+
+    AddOption(QStringLiteral("mAutoTangle"), QStringLiteral("&Auto Tangle"), false);
+    AddOption(QStringLiteral("mSound"), QStringLiteral("&Sound"), true);
+    AddOption(QStringLiteral("mSavePosition"), QStringLiteral("Save &Position"), true);
+    QAction *example = new QAction(QStringLiteral("&Show example"), this);
+    example->setObjectName(QStringLiteral("mShowExample"));
+    connect(example, &QAction::triggered, this, [this] { Guarded([this] { ShowExample(); }); });
+    FActions.insert(example->objectName(), example);
+}
+
+void TQuiloraMainForm::CreateMenus()
+{
+    QMenuBar *bar = menuBar();
+    const auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (!*name)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(QString::fromLatin1(name)));
+        }
+    };
+    QMenu *puzzle = bar->addMenu(QStringLiteral("&Puzzle"));
+    add(puzzle, {"NewAction", "", "OpenAction", "", "SaveAction", "SaveAsAction", "", "EditAction", "", "ExitAction"});
+    QMenu *gift = bar->addMenu(QStringLiteral("&Gift"));
+    add(gift, {"CreateGiftAction", "", "TakeGiftAction"});
+    QMenu *zoom = bar->addMenu(QStringLiteral("&Zoom"));
+    add(zoom, {"MoreAction", "ActualSizeAction", "LessAction", "", "BestFitAction", "AutoBestFitAction"});
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction"});
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    add(edit, {"TangleAction", "DescriptionAction", "", "EmptyRowAction", "EmptyColumnAction", "", "SemiEffectAction"});
+
+    // The sixteen splits as four columns side by side, one per column count.
+    FSplitMenu = bar->addMenu(QStringLiteral("Split"));
+    FSplitMenu->setObjectName(QStringLiteral("SplitMenu"));
+    auto *grid = new QWidget(FSplitMenu);
+    grid->setObjectName(QStringLiteral("SplitGrid"));
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int columns = 2; columns <= 5; ++columns) {
+        const int gridColumn = (columns - 2) * 2;
+        if (columns > 2)
+            layout->addWidget(MenuSeparator(grid, QFrame::VLine), 0, gridColumn - 1, 7, 1);
+        for (int rows = 2; rows <= 5; ++rows) {
+            const int gridRow = (rows - 2) * 2;
+            if (rows > 2)
+                layout->addWidget(MenuSeparator(grid, QFrame::HLine), gridRow - 1, gridColumn);
+            QAction *action = Action(QStringLiteral("Action%1x%2").arg(rows).arg(columns));
+            layout->addWidget(new TSplitMenuItem(action, FSplitMenu), gridRow, gridColumn);
+        }
+    }
+    auto *gridAction = new QWidgetAction(FSplitMenu);
+    gridAction->setDefaultWidget(grid);
+    FSplitMenu->addAction(gridAction);
+
+    QMenu *effect = bar->addMenu(QStringLiteral("E&ffect"));
+    for (const char *name : EffectCommands)
+        effect->addAction(Action(QString::fromLatin1(name)));
+    QMenu *options = bar->addMenu(QStringLiteral("&Options"));
+    add(options, {"mAutoTangle", "mSound", "mSavePosition"});
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    add(help, {"AboutAction", "", "HelpAction", "", "mShowExample"});
+}
+
+void TQuiloraMainForm::CreateSpeedBar()
+{
+    FSpeedBar = new QToolBar(QStringLiteral("Tools"), this);
+    FSpeedBar->setObjectName(QStringLiteral("CommonSpeedBar"));
+    FSpeedBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FSpeedBar->setIconSize(QSize(32, 32));
+    FSpeedBar->setMovable(true);
+    FSpeedBar->setFloatable(false);
+    FSpeedBar->setAllowedAreas(Qt::AllToolBarAreas);
+    FSpeedBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    FSpeedBar->setMouseTracking(true);
+    FSpeedBar->installEventFilter(this);
+    struct TSpeedItem {
+        const char *Item;
+        const char *Command;
+    };
+    static const TSpeedItem items[] = {
+        {"NewSpeedItem", "NewAction"},
+        {"OpenSpeedItem", "OpenAction"},
+        {"SaveSpeedItem", "SaveAction"},
+        {"GiftSpeedItem", "CreateGiftAction"},
+        {"GridSpeedItem", "GridAction"},
+        {"TangleSpeedItem", "TangleAction"},
+        {"DescriptionSpeedItem", "DescriptionAction"},
+        {"PreviousPuzzleSpeedItem", "PreviousPuzzleAction"},
+        {"NextPuzzleSpeedItem", "NextPuzzleAction"},
+    };
+    for (const TSpeedItem &item : items) {
+        const QString command = QString::fromLatin1(item.Command);
+        QAction *action = Action(command);
+        const QIcon icon = CommandIcon(command);
+        if (!icon.isNull() && action->icon().isNull())
+            action->setIcon(icon);
+        // Menus show the captions without pictures, as the commands carry none of their own.
+        action->setIconVisibleInMenu(false);
+        FSpeedBar->addAction(action);
+        auto *button = qobject_cast<QToolButton *>(FSpeedBar->widgetForAction(action));
+        if (!button)
+            continue;
+        button->setObjectName(QString::fromLatin1(item.Item));
+        button->setMinimumSize(54, 54);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        if (command == QLatin1String("NextPuzzleAction") || command == QLatin1String("PreviousPuzzleAction")) {
+            button->setAutoRepeat(true);
+            button->setAutoRepeatDelay(500);
+            button->setAutoRepeatInterval(100);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, FSpeedBar);
+}
+
+void TQuiloraMainForm::Guarded(const std::function<void()> &command)
+{
+    // A command clicked while a long board operation lets events through would
+    // run inside it; such clicks are dropped.
+    if (FPumping > 0)
+        return;
+    try {
+        command();
+    } catch (const TQuiloraError &error) {
+        ShowError(error.Message());
+    } catch (const std::exception &error) {
+        ShowError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TQuiloraMainForm::ShowError(const QString &message)
+{
+    Prompts().Message(this, Translate(QStringLiteral("Error")), message, QMessageBox::Critical, QMessageBox::Ok,
+                      QMessageBox::Ok);
+}
+
+bool TQuiloraMainForm::Checked(const QString &name) const
+{
+    const QAction *action = Action(name);
+    return action && action->isChecked();
+}
+
+void TQuiloraMainForm::SetChecked(const QString &name, bool checked)
+{
+    if (QAction *action = Action(name))
+        action->setChecked(checked);
+}
+
+void TQuiloraMainForm::UpdateEffectKind()
+{
+    for (const char *name : EffectCommands) {
+        const QAction *action = Action(QString::fromLatin1(name));
+        if (action->isChecked()) {
+            FEffectKind = TEffectKind(action->data().toInt());
+            return;
+        }
+    }
+}
+
+void TQuiloraMainForm::SetCaption(const QString &name)
+{
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Quilora") : QStringLiteral("Quilora - ") + name);
+}
+
+// --- Host values of the puzzle ---------------------------------------------
+
+void TQuiloraMainForm::GetSplitSize(int &rows, int &columns) const
+{
+    rows = 2;
+    columns = 2;
+    for (const QAction *action : FCommands)
+        if (action->property("Category").toString() == QLatin1String("Split") && action->isChecked()) {
+            const QString caption = action->text();
+            rows = caption.at(0).digitValue();
+            columns = caption.at(2).digitValue();
+        }
+}
+
+int TQuiloraMainForm::SplitRows() const
+{
+    int rows, columns;
+    GetSplitSize(rows, columns);
+    return rows;
+}
+
+int TQuiloraMainForm::SplitColumns() const
+{
+    int rows, columns;
+    GetSplitSize(rows, columns);
+    return columns;
+}
+
+bool TQuiloraMainForm::EmptyRow() const
+{
+    return Checked(QStringLiteral("EmptyRowAction"));
+}
+bool TQuiloraMainForm::EmptyColumn() const
+{
+    return Checked(QStringLiteral("EmptyColumnAction"));
+}
+bool TQuiloraMainForm::SemiEffect() const
+{
+    return Checked(QStringLiteral("SemiEffectAction"));
+}
+bool TQuiloraMainForm::GridShown() const
+{
+    return Checked(QStringLiteral("GridAction"));
+}
+QColor TQuiloraMainForm::BackgroundColor() const
+{
+    return palette().color(QPalette::Window);
+}
+const TBitmap &TQuiloraMainForm::HiddenPicture() const
+{
+    return HiddenPattern();
+}
+QSize TQuiloraMainForm::ViewportSize() const
+{
+    return FBoardArea->contentsRect().size();
+}
+TBitmap *TQuiloraMainForm::BoardPicture()
+{
+    return &FBoardView->Bitmap();
+}
+
+void TQuiloraMainForm::ProcessMessages()
+{
+    // During a tangle each shift stays on screen long enough for the eye.
+    if (FTangling) {
+        Pause(60);
+        return;
+    }
+    ++FPumping;
+    QCoreApplication::processEvents();
+    --FPumping;
+}
+
+void TQuiloraMainForm::Pause(int milliseconds)
+{
+    ++FPumping;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    --FPumping;
+}
+
+void TQuiloraMainForm::BoardChanged(const QRect &rect)
+{
+    FBoardView->Changed(rect);
+}
+
+// --- Board placement ---------------------------------------------------------
+
+void TQuiloraMainForm::ImageSpeedBarResize()
+{
+    if (!FPuzzle)
+        return;
+    FPuzzle->FitToView(Checked(QStringLiteral("AutoBestFitAction")));
+    PlaceBoardView();
+}
+
+void TQuiloraMainForm::PlaceBoardView()
+{
+    const QRect area = FBoardArea->contentsRect();
+    FBoardView->move(area.left() + (area.width() - FBoardView->width()) / 2,
+                     area.top() + (area.height() - FBoardView->height()) / 2);
+}
+
+void TQuiloraMainForm::ClearBoard()
+{
+    FBoardView->Clear();
+    PlaceBoardView();
+}
+
+// --- Stored choices ------------------------------------------------------------
+
+void TQuiloraMainForm::RestoreChoices()
+{
+    const TSettingsFile settings(SettingsFileName());
+    for (const char *item : StoredChoices) {
+        const QString name = QString::fromLatin1(item);
+        if (name == QLatin1String("CommonSpeedBar")) {
+            Qt::ToolBarArea area;
+            if (AlignArea(settings.ReadString(MainSection, name + QStringLiteral("_Align"), QString()), area) &&
+                area != toolBarArea(FSpeedBar)) {
+                removeToolBar(FSpeedBar);
+                addToolBar(area, FSpeedBar);
+                FSpeedBar->show();
+            }
+            continue;
+        }
+        QAction *action = Action(name);
+        action->setChecked(settings.ReadBool(MainSection, name + QStringLiteral("_Checked"), action->isChecked()));
+    }
+    UpdateEffectKind();
+}
+
+void TQuiloraMainForm::StoreChoices()
+{
+    TSettingsFile settings(SettingsFileName());
+    StorePlacement(*this, settings);
+    for (const char *item : StoredChoices) {
+        const QString name = QString::fromLatin1(item);
+        if (name == QLatin1String("CommonSpeedBar"))
+            settings.WriteString(MainSection, name + QStringLiteral("_Align"), AlignName(toolBarArea(FSpeedBar)));
+        else
+            settings.WriteBool(MainSection, name + QStringLiteral("_Checked"), Action(name)->isChecked());
+    }
+    settings.Save();
+}
+
+// --- Window events -------------------------------------------------------------
+
+void TQuiloraMainForm::setVisible(bool visible)
+{
+    // Placement and choices come back before the window appears.
+    if (visible && !FShown && !isVisible()) {
+        try {
+            const TSettingsFile settings(SettingsFileName());
+            RestorePlacement(*this, settings, true);
+            RestoreChoices();
+        } catch (const TQuiloraError &error) {
+            ShowError(error.Message());
+        }
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TQuiloraMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    Guarded([this] { FormShow(); });
+    QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
+}
+
+void TQuiloraMainForm::FormShow()
+{
+    if (!FStartArgument.isEmpty()) {
+        bool taken = false;
+        const QString first = TakeGiftFile(FStartArgument, taken);
+        if (taken)
+            OpenPuzzle(first);
+        return;
+    }
+    OpenForm()->FillFromLibrary();
+    if (!OpenForm()->IsEmpty())
+        OpenSelectedPuzzle();
+}
+
+void TQuiloraMainForm::FormActivate()
+{
+    if (Checked(QStringLiteral("ShowAtStartAction")))
+        ShowExample();
+}
+
+void TQuiloraMainForm::closeEvent(QCloseEvent *event)
+{
+    // No closing from inside a tangle or an advice flash: they still use the puzzle.
+    if (FTangling || FPumping > 0 || !QuerySavePuzzle()) {
+        event->ignore();
+        return;
+    }
+    EndConfinement();
+    try {
+        StoreChoices();
+    } catch (const TQuiloraError &error) {
+        ShowError(error.Message());
+    }
+    event->accept();
+}
+
+void TQuiloraMainForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        Guarded([this] { HelpActionExecute(); });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TQuiloraMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && QGuiApplication::mouseButtons() == Qt::NoButton)
+        FormMouseMove();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Enabling rules ----------------------------------------------------------------
+
+void TQuiloraMainForm::ActionListUpdate()
+{
+    if (!FUpdateConnected || FPumping > 0 || FTangling)
+        return;
+    const bool P = FPuzzle != nullptr;
+    const bool E = P && FPuzzle->EditMode;
+    const bool S = P && FPuzzle->Solved;
+    const bool T = P && FPuzzle->Tangled;
+    const bool M = P && FPuzzle->Modified;
+    const bool C = P && FPuzzle->PositionChanged;
+    const bool AB = Checked(QStringLiteral("AutoBestFitAction"));
+
+    if (P)
+        FPuzzle->FitToView(AB);
+
+    const QColor colour = QApplication::palette(this).color(E ? QPalette::Dark : QPalette::Button);
+    if (palette().color(QPalette::Window) != colour) {
+        QPalette windowPalette = palette();
+        windowPalette.setColor(QPalette::Window, colour);
+        setPalette(windowPalette);
+    }
+
+    if (E || S)
+        DetachBoardHandlers();
+    else
+        AttachBoardHandlers();
+
+    const bool empty = OpenForm()->IsEmpty();
+    const auto enable = [this](const char *name, bool enabled) {
+        QAction *action = Action(QString::fromLatin1(name));
+        if (action->isEnabled() != enabled)
+            action->setEnabled(enabled);
+    };
+    for (QAction *action : FCommands) {
+        const QString category = action->property("Category").toString();
+        if (category == QLatin1String("Split") || category == QLatin1String("Effect")) {
+            if (action->isEnabled() != E)
+                action->setEnabled(E);
+        }
+    }
+    enable("TangleAction", P);
+    enable("DescriptionAction", P);
+    enable("EmptyRowAction", E);
+    enable("EmptyColumnAction", E);
+    enable("SemiEffectAction", E);
+    for (const char *name :
+         {"NewAction", "OpenAction", "ExitAction", "CreateGiftAction", "TakeGiftAction", "SendByEMailAction",
+          "SaveOnDiskAction", "GridAction", "AutoBestFitAction", "HelpAction", "AboutAction", "ShowAtStartAction"})
+        enable(name, true);
+    enable("SaveAction", (E && (!T || M)) || (P && !E && C));
+    enable("SaveAsAction", E && T);
+    enable("EditAction", P && !E);
+    enable("InitialAction", P && !E);
+    enable("NextPuzzleAction", !E && !empty && !OpenForm()->AtEnd());
+    enable("PreviousPuzzleAction", !E && !empty && !OpenForm()->AtBeginning());
+    enable("MoreAction", P && FPuzzle->CanZoomIn() && !AB);
+    enable("ActualSizeAction", P && FPuzzle->CanActualSize());
+    enable("LessAction", P && FPuzzle->CanZoomOut());
+    enable("BestFitAction", P && !AB);
+
+    UpdateEffectKind();
+
+    const bool destination =
+        Checked(QStringLiteral("SendByEMailAction")) || Checked(QStringLiteral("SaveOnDiskAction"));
+    if (FGiftAimForm && FGiftAimForm->OKBitBtn->isEnabled() != destination)
+        FGiftAimForm->OKBitBtn->setEnabled(destination);
+}
+
+void TQuiloraMainForm::DisableCommands()
+{
+    DetachBoardHandlers();
+    FUpdateConnected = false;
+    for (QAction *action : FCommands)
+        action->setEnabled(false);
+}
+
+void TQuiloraMainForm::EnableCommands()
+{
+    FUpdateConnected = true;
+    AttachBoardHandlers();
+}
+
+void TQuiloraMainForm::AttachBoardHandlers()
+{
+    if (FPuzzle && (FPuzzle->EditMode || FPuzzle->Solved))
+        return;
+    if (FBoardHandlers)
+        return;
+    FBoardHandlers = true;
+    FHandlerConnections << connect(FBoardView, &TBoardView::MouseDown, this, &TQuiloraMainForm::ImageMouseDown)
+                        << connect(FBoardView, &TBoardView::MouseUp, this, &TQuiloraMainForm::ImageMouseUp)
+                        << connect(FBoardView, &TBoardView::MouseMove, this, &TQuiloraMainForm::ImageMouseMove);
+}
+
+void TQuiloraMainForm::DetachBoardHandlers()
+{
+    if (!FPuzzle)
+        return;
+    if (FBoardHandlers) {
+        for (const QMetaObject::Connection &connection : std::as_const(FHandlerConnections))
+            disconnect(connection);
+        FHandlerConnections.clear();
+        FBoardHandlers = false;
+    }
+    // The board view keeps ReadyCursor as its own shape at all times; only the
+    // window-wide override of a drag can hide it.
+    if (FPuzzle->Solved)
+        ClearOverrideCursor();
 }

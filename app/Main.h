@@ -1,10 +1,226 @@
 #pragma once
 
-#include <QMainWindow>
+#include "engine/PuzzleHost.h"
+#include "engine/QLPuzzle.h"
 
-// The game's main window.
-class TQuiloraMainForm : public QMainWindow {
+#include <QCursor>
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class TAboutForm;
+class TBoardArea;
+class TBoardView;
+class TDescriptionForm;
+class TExampleForm;
+class TGameSound;
+class TGiftAimForm;
+class TOpenForm;
+
+// The ten lines of the letter that goes with a mailed gift.
+QString GiftLetter(const QString &downloadAddress);
+// Where the program can be downloaded: a setting, with the project's page as default.
+QString GiftDownloadAddress(const QString &settingsPath);
+
+// The game's one working window: it owns the current puzzle, shows its board and
+// offers every command.
+class TQuiloraMainForm : public QMainWindow, public TPuzzleHost
+{
     Q_OBJECT
 public:
-    explicit TQuiloraMainForm(QWidget *parent = nullptr);
+    enum TSound { MoveSound, AdviceSound, VictorySound };
+
+    explicit TQuiloraMainForm(const QString &startArgument = QString(), QWidget *parent = nullptr);
+    ~TQuiloraMainForm() override;
+
+    // A second start handed over its argument (a gift file, or nothing).
+    void WMCopyData(const QString &argument);
+
+    TOpenForm *OpenForm();
+    TExampleForm *ExampleForm();
+    TDescriptionForm *DescriptionForm();
+    TAboutForm *AboutForm();
+    TGiftAimForm *GiftAimForm();
+
+    // Every command by its name ("TangleAction", "Action3x2", "mSound"...); nullptr if unknown.
+    QAction *Action(const QString &name) const;
+    // The 50 commands in list order.
+    const QList<QAction *> &Commands() const { return FCommands; }
+    TPuzzle *Puzzle() const { return FPuzzle.get(); }
+
+    bool OpenPuzzle(const QString &name);
+    void OpenSelectedPuzzle();
+    bool QuerySavePuzzle();
+    bool DeletePuzzle(const QString &name, bool ask);
+    QString GetSuggestedName() const;
+    void GetSplitSize(int &rows, int &columns) const;
+    void ShowSolvedState();
+    void AttachBoardHandlers();
+    void DetachBoardHandlers();
+    void EnableCommands();
+    void DisableCommands();
+    // The idle update of every command's state; also called directly by tests.
+    void ActionListUpdate();
+    bool BoardHandlersAttached() const { return FBoardHandlers; }
+
+    // Takes a gift file into the library, tells the player, and returns the
+    // name of its first puzzle (empty when nothing was added or it failed).
+    QString TakeGiftFile(const QString &fileName, bool &taken);
+
+    // The stored choices in the settings file (restored on show, written on close).
+    void RestoreChoices();
+    void StoreChoices();
+
+    // How help and links are handed to the desktop; tests replace it.
+    std::function<bool(const QUrl &)> OpenUrl;
+
+    TBoardView *BoardView() const { return FBoardView; }
+    TBoardArea *BoardArea() const { return FBoardArea; }
+    QToolBar *SpeedBar() const { return FSpeedBar; }
+    QMenu *SplitMenu() const { return FSplitMenu; }
+    TGameSound &Sound(TSound sound) const;
+    bool Busy() const { return FBusy; }
+    TEffectKind CurrentEffectKind() const { return FEffectKind; }
+    QRect Confinement() const { return FConfinement; }
+    bool Confined() const { return FConfined; }
+
+    // Board pointer handlers, in board view pixels.
+    void ImageMouseDown(Qt::MouseButton button, int x, int y);
+    void ImageMouseMove(int x, int y);
+    void ImageMouseUp(Qt::MouseButton button, int x, int y);
+    void FormMouseMove();
+
+    // TPuzzleHost
+    int SplitRows() const override;
+    int SplitColumns() const override;
+    bool EmptyRow() const override;
+    bool EmptyColumn() const override;
+    TEffectKind EffectKind() const override { return FEffectKind; }
+    bool SemiEffect() const override;
+    bool GridShown() const override;
+    QColor BackgroundColor() const override;
+    const TBitmap &HiddenPicture() const override;
+    QSize ViewportSize() const override;
+    TBitmap *BoardPicture() override;
+    void ProcessMessages() override;
+    void Pause(int milliseconds) override;
+    void BoardChanged(const QRect &rect) override;
+
+    // Commands
+    void NewActionExecute();
+    void OpenActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void EditActionExecute();
+    void NextPuzzleActionExecute();
+    void PreviousPuzzleActionExecute();
+    void CreateGiftActionExecute();
+    void TakeGiftActionExecute();
+    void MoreActionExecute();
+    void ActualSizeActionExecute();
+    void LessActionExecute();
+    void BestFitActionExecute();
+    void AutoBestFitActionExecute();
+    void GridActionExecute();
+    void InitialActionExecute();
+    void TangleActionExecute();
+    void DescriptionActionExecute();
+    void EmptyRowActionExecute();
+    void SemiEffectActionExecute();
+    void Action2x2Execute(QAction *action);
+    void ObscureActionExecute(QAction *action);
+    void AboutActionExecute();
+    void HelpActionExecute();
+    void ShowExample();
+
+protected:
+    void setVisible(bool visible) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateCommands();
+    QAction *AddCommand(const QString &name, const QString &category, const QString &caption, const QString &hint,
+                        void (TQuiloraMainForm::*handler)(), bool checkable = false);
+    QAction *AddOption(const QString &name, const QString &caption, bool checked);
+    void CreateMenus();
+    void CreateSpeedBar();
+    void CreateForms();
+    void FormShow();
+    void FormActivate();
+    // Runs a command; errors end it and are shown to the player.
+    void Guarded(const std::function<void()> &command);
+    void ShowError(const QString &message);
+    bool Checked(const QString &name) const;
+    void SetChecked(const QString &name, bool checked);
+    void UpdateEffectKind();
+    void ImageSpeedBarResize();
+    void PlaceBoardView();
+    void ClearBoard();
+    void SetCaption(const QString &name);
+    void RunGridCommand();
+    bool CheckVersion();
+    bool AskSaveName();
+    bool EnsureTangled();
+    void RebuildEditedPuzzle();
+    void StepPuzzle(bool forward);
+    void PlaySound(TSound sound);
+    // Board pointer work
+    void Catch();
+    void ReleaseCatch();
+    void CheckVictory();
+    void ConfinePointer(int left, int top, int width, int height);
+    void EndConfinement();
+    QPoint Confine(int x, int y) const;
+    void SetOverrideCursor(const QCursor &cursor);
+    void ClearOverrideCursor();
+    bool Playable() const;
+    // Gift work
+    bool SaveGiftOnDisk();
+    static QString ExistingFolder(const QString &folder);
+
+    std::unique_ptr<TPuzzle> FPuzzle;
+    quint64 FPuzzleGeneration = 0;
+    TEffectKind FEffectKind = ekTransparent;
+    bool FOpening = false;
+    bool FBusy = false;
+    bool FTangling = false;
+    int FPumping = 0;
+    bool FUpdateConnected = true;
+    bool FBoardHandlers = false;
+    bool FShown = false;
+    bool FOverrideCursor = false;
+    bool FConfined = false;
+    QRect FConfinement;
+    QString FStartArgument;
+    QString FOpenPictureFolder = QStringLiteral("OpenPicture");
+    QString FSaveGiftFolder = QStringLiteral("SaveGift");
+    QString FTakeGiftFolder = QStringLiteral("TakeGift");
+
+    QCursor FReadyCursor, FCatchCursor, FHorizontalCursor, FVerticalCursor;
+    std::unique_ptr<TGameSound> FMoveSound, FAdviceSound, FVictorySound;
+
+    QList<QAction *> FCommands;
+    QHash<QString, QAction *> FActions;
+    QToolBar *FSpeedBar = nullptr;
+    QMenu *FSplitMenu = nullptr;
+    TBoardArea *FBoardArea = nullptr;
+    TBoardView *FBoardView = nullptr;
+    QList<QMetaObject::Connection> FHandlerConnections;
+
+    QPointer<TOpenForm> FOpenForm;
+    QPointer<TExampleForm> FExampleForm;
+    QPointer<TDescriptionForm> FDescriptionForm;
+    QPointer<TAboutForm> FAboutForm;
+    QPointer<TGiftAimForm> FGiftAimForm;
 };

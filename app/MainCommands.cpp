@@ -1,0 +1,492 @@
+#include "app/Main.h"
+
+#include "app/BoardView.h"
+#include "app/Prompts.h"
+#include "app/QLAbout.h"
+#include "app/QLDescription.h"
+#include "app/QLExampleSolve.h"
+#include "app/QLGiftAim.h"
+#include "app/QLOpen.h"
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLPaths.h"
+#include "storage/QLLibrary.h"
+#include "storage/QLSaving.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+const QChar Quote = QLatin1Char('"');
+
+QMessageBox::StandardButton Ask(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton)
+{
+    return Prompts().Message(parent, Translate(QStringLiteral("Confirm")), text, QMessageBox::Question, buttons,
+                             defaultButton);
+}
+
+} // namespace
+
+// --- Opening, saving, deleting -----------------------------------------------------
+
+bool TQuiloraMainForm::OpenPuzzle(const QString &name)
+{
+    ReleaseCatch();
+    FPuzzle.reset();
+    ++FPuzzleGeneration;
+    auto puzzle = std::make_unique<TPuzzle>(*this);
+    puzzle->Name = name;
+    bool loaded = false;
+    try {
+        loaded = !name.isEmpty() && puzzle->LoadFromFile(false);
+    } catch (const TQuiloraError &) {
+        loaded = false;
+    }
+    if (!loaded)
+        return false;
+    FPuzzle = std::move(puzzle);
+    FBoardView->hide();
+    FPuzzle->Rescale();
+    ImageSpeedBarResize();
+    FBoardView->show();
+    SetCaption(name);
+    AttachBoardHandlers();
+    ShowSolvedState();
+    return true;
+}
+
+void TQuiloraMainForm::OpenSelectedPuzzle()
+{
+    FOpening = true;
+    try {
+        if (CheckVersion())
+            OpenPuzzle(OpenForm()->CurrentName());
+    } catch (...) {
+        FOpening = false;
+        throw;
+    }
+    FOpening = false;
+}
+
+bool TQuiloraMainForm::CheckVersion()
+{
+    const std::int32_t version = OpenForm()->CurrentVersion();
+    if (TPuzzle::CanOpenVersion(version))
+        return true;
+    Prompts().Message(this, Translate(QStringLiteral("Information")),
+                      Translate(QStringLiteral("This puzzle requires ")) + QStringLiteral("Quilora") +
+                          Translate(QStringLiteral(" version ")) + QString::number(version) +
+                          Translate(QStringLiteral(" or later.")),
+                      QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+    AboutActionExecute();
+    return false;
+}
+
+bool TQuiloraMainForm::QuerySavePuzzle()
+{
+    if (!FPuzzle)
+        return true;
+    QString question;
+    if (FPuzzle->Modified)
+        question = Translate(QStringLiteral("Save changes to puzzle "));
+    else if (FPuzzle->PositionChanged && Checked(QStringLiteral("mSavePosition")))
+        question = Translate(QStringLiteral("Save changed position of puzzle "));
+    else
+        return true;
+    const auto answer = Ask(this, question + Quote + FPuzzle->Name + Quote + QLatin1Char('?'),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes) {
+        // A save the player cancels lets the caller go on; one that fails keeps
+        // the puzzle, so nothing is lost behind the player's back.
+        try {
+            SaveActionExecute();
+        } catch (const TQuiloraError &error) {
+            ShowError(error.Message());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
+{
+    if (ask && Ask(this, Translate(QStringLiteral("Delete puzzle ")) + Quote + name + Quote + QLatin1Char('?'),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    if (IsPlainFileName(name))
+        QFile::remove(PuzzleFileName(name));
+    if (FPuzzle && FPuzzle->Name == name) {
+        SetCaption(QString());
+        ReleaseCatch();
+        FPuzzle.reset();
+        ++FPuzzleGeneration;
+        ClearBoard();
+        AttachBoardHandlers();
+    }
+    return true;
+}
+
+QString TQuiloraMainForm::GetSuggestedName() const
+{
+    return FPuzzle ? FPuzzle->PictureName : QString();
+}
+
+void TQuiloraMainForm::ShowSolvedState()
+{
+    if (!FPuzzle || !FPuzzle->Solved)
+        return;
+    DetachBoardHandlers();
+    FPuzzle->Redraw();
+}
+
+bool TQuiloraMainForm::AskSaveName()
+{
+    QString name;
+    if (!OpenForm()->SelectForSave(GetSuggestedName(), name))
+        return false;
+    FPuzzle->Name = name;
+    return true;
+}
+
+bool TQuiloraMainForm::EnsureTangled()
+{
+    if (FPuzzle->Tangled)
+        return true;
+    if (Ask(this, Translate(QStringLiteral("The puzzle will be tangled before saving.")),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
+        return false;
+    FTangling = true;
+    try {
+        FPuzzle->Tangle();
+    } catch (...) {
+        FTangling = false;
+        throw;
+    }
+    FTangling = false;
+    return true;
+}
+
+void TQuiloraMainForm::RebuildEditedPuzzle()
+{
+    if (!Checked(QStringLiteral("GridAction")))
+        RunGridCommand();
+    if (FPuzzle)
+        FPuzzle->NewBoard();
+    ImageSpeedBarResize();
+    if (Checked(QStringLiteral("mAutoTangle")) && FPuzzle)
+        TangleActionExecute();
+}
+
+void TQuiloraMainForm::RunGridCommand()
+{
+    QAction *grid = Action(QStringLiteral("GridAction"));
+    grid->setChecked(!grid->isChecked());
+    GridActionExecute();
+}
+
+// --- Commands ------------------------------------------------------------------------
+
+void TQuiloraMainForm::NewActionExecute()
+{
+    const QString fileName = Prompts().OpenFileName(
+        this, Translate(QStringLiteral("Open a picture to create puzzle")), ExistingFolder(FOpenPictureFolder),
+        QStringLiteral("All (*.gif *.jpg *.bmp);;CompuServe GIF Image (*.gif);;JPEG Image File (*.jpg);;"
+                       "Bitmaps (*.bmp)"));
+    if (fileName.isEmpty())
+        return;
+    FOpenPictureFolder = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    if (!QuerySavePuzzle())
+        return;
+    ReleaseCatch();
+    FPuzzle.reset();
+    ++FPuzzleGeneration;
+    auto puzzle = std::make_unique<TPuzzle>(*this);
+    try {
+        puzzle->CreateFromPicture(fileName);
+    } catch (...) {
+        // No half-made puzzle stays current.
+        ClearBoard();
+        SetCaption(QString());
+        throw;
+    }
+    if (puzzle->SourcePicture->Empty() || puzzle->CellWidth <= 0 || puzzle->CellHeight <= 0) {
+        ClearBoard();
+        SetCaption(QString());
+        throw TQuiloraError(Quote + QDir::toNativeSeparators(fileName) + Quote +
+                            Translate(QStringLiteral(" holds no picture.")));
+    }
+    FPuzzle = std::move(puzzle);
+    AttachBoardHandlers();
+    if (!Checked(QStringLiteral("GridAction")))
+        RunGridCommand();
+    ImageSpeedBarResize();
+    SetCaption(FPuzzle->PictureName);
+    if (Checked(QStringLiteral("mAutoTangle")))
+        TangleActionExecute();
+}
+
+void TQuiloraMainForm::OpenActionExecute()
+{
+    if (!OpenForm()->SelectForOpen())
+        return;
+    if (!CheckVersion())
+        return;
+    const QString name = OpenForm()->CurrentName();
+    if (!QuerySavePuzzle())
+        return;
+    OpenPuzzle(name);
+}
+
+void TQuiloraMainForm::SaveActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    if (!EnsureTangled())
+        return;
+    if (FPuzzle->Name.isEmpty() && !AskSaveName())
+        return;
+    if (!FPuzzle->EditMode) {
+        FPuzzle->SaveState();
+        return;
+    }
+    const QString name = FPuzzle->Name;
+    ReleaseCatch();
+    FBoardView->hide();
+    try {
+        SaveEditedPuzzle(*FPuzzle);
+    } catch (...) {
+        FBoardView->show();
+        throw;
+    }
+    ImageSpeedBarResize();
+    FBoardView->show();
+    SetCaption(name);
+    AttachBoardHandlers();
+    ShowSolvedState();
+    OpenForm()->FillFromLibrary();
+    OpenForm()->Locate(name);
+}
+
+void TQuiloraMainForm::SaveAsActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    FPuzzle->Name.clear();
+    SaveActionExecute();
+}
+
+void TQuiloraMainForm::EditActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    if (!Checked(QStringLiteral("GridAction")))
+        RunGridCommand();
+    ReleaseCatch();
+    FPuzzle->NewBoard();
+    ImageSpeedBarResize();
+    if (Checked(QStringLiteral("mAutoTangle")))
+        TangleActionExecute();
+}
+
+void TQuiloraMainForm::StepPuzzle(bool forward)
+{
+    if (FOpening)
+        return;
+    if (!QuerySavePuzzle())
+        return;
+    if (forward)
+        OpenForm()->Next();
+    else
+        OpenForm()->Prior();
+    OpenSelectedPuzzle();
+}
+
+void TQuiloraMainForm::NextPuzzleActionExecute()
+{
+    StepPuzzle(true);
+}
+
+void TQuiloraMainForm::PreviousPuzzleActionExecute()
+{
+    StepPuzzle(false);
+}
+
+void TQuiloraMainForm::MoreActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    FPuzzle->ZoomIn();
+    ImageSpeedBarResize();
+}
+
+void TQuiloraMainForm::LessActionExecute()
+{
+    SetChecked(QStringLiteral("AutoBestFitAction"), false);
+    if (!FPuzzle)
+        return;
+    FPuzzle->ZoomOut();
+    ImageSpeedBarResize();
+}
+
+void TQuiloraMainForm::ActualSizeActionExecute()
+{
+    SetChecked(QStringLiteral("AutoBestFitAction"), false);
+    if (!FPuzzle)
+        return;
+    FPuzzle->ActualSize();
+    ImageSpeedBarResize();
+}
+
+void TQuiloraMainForm::BestFitActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    FPuzzle->BestFit();
+    ImageSpeedBarResize();
+}
+
+void TQuiloraMainForm::AutoBestFitActionExecute()
+{
+    ImageSpeedBarResize();
+}
+
+void TQuiloraMainForm::GridActionExecute()
+{
+    if (FPuzzle)
+        FPuzzle->Redraw();
+}
+
+void TQuiloraMainForm::InitialActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    ReleaseCatch();
+    FPuzzle->ToInitialPosition();
+}
+
+void TQuiloraMainForm::TangleActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    ReleaseCatch();
+    DisableCommands();
+    FTangling = true;
+    try {
+        FPuzzle->Tangle();
+    } catch (...) {
+        FTangling = false;
+        EnableCommands();
+        throw;
+    }
+    FTangling = false;
+    EnableCommands();
+}
+
+void TQuiloraMainForm::DescriptionActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    QStringList lines = FPuzzle->Description;
+    const bool editMode = FPuzzle->EditMode;
+    const quint64 generation = FPuzzleGeneration;
+    const bool accepted = DescriptionForm()->Execute(lines, editMode);
+    // A hand-over from a second start may have replaced the puzzle meanwhile.
+    if (editMode && accepted && FPuzzle && generation == FPuzzleGeneration)
+        FPuzzle->SetDescription(lines);
+}
+
+void TQuiloraMainForm::EmptyRowActionExecute()
+{
+    if (FPuzzle && FPuzzle->EditMode)
+        RebuildEditedPuzzle();
+}
+
+void TQuiloraMainForm::SemiEffectActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    FPuzzle->SemiEffect = Checked(QStringLiteral("SemiEffectAction"));
+    FPuzzle->Redraw();
+}
+
+void TQuiloraMainForm::Action2x2Execute(QAction *action)
+{
+    for (QAction *command : std::as_const(FCommands))
+        if (command->property("Category").toString() == QLatin1String("Split"))
+            command->setChecked(false);
+    action->setChecked(true);
+    RebuildEditedPuzzle();
+}
+
+void TQuiloraMainForm::ObscureActionExecute(QAction *action)
+{
+    for (QAction *command : std::as_const(FCommands))
+        if (command->property("Category").toString() == QLatin1String("Effect"))
+            command->setChecked(false);
+    action->setChecked(true);
+    FEffectKind = TEffectKind(action->data().toInt());
+    if (FPuzzle)
+        FPuzzle->SetEffect(FEffectKind);
+}
+
+void TQuiloraMainForm::AboutActionExecute()
+{
+    AboutForm()->exec();
+}
+
+void TQuiloraMainForm::HelpActionExecute()
+{
+    // A missing help file or browser is not reported.
+    OpenUrl(QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("help/index.html")));
+}
+
+void TQuiloraMainForm::ShowExample()
+{
+    ExampleForm()->ShowExample();
+}
+
+// --- Hand-over from a second start ------------------------------------------------
+
+void TQuiloraMainForm::WMCopyData(const QString &argument)
+{
+    if (FTangling || FPumping > 0) {
+        // The puzzle is busy; take the hand-over as soon as it is free.
+        QTimer::singleShot(100, this, [this, argument] { WMCopyData(argument); });
+        return;
+    }
+    if (FExampleForm && FExampleForm->isVisible()) {
+        FExampleForm->StopAnimation();
+        FExampleForm->CloseBitBtn->click();
+    }
+    if (FAboutForm && FAboutForm->isVisible())
+        FAboutForm->OKBitBtn->click();
+    if (FDescriptionForm && FDescriptionForm->isVisible())
+        FDescriptionForm->OKBitBtn->click();
+    if (FGiftAimForm && FGiftAimForm->isVisible())
+        FGiftAimForm->CancelBitBtn->click();
+    if (FOpenForm && FOpenForm->isVisible())
+        FOpenForm->CancelBitBtn->click();
+
+    if (!argument.isEmpty()) {
+        Guarded([this, argument] {
+            bool taken = false;
+            const QString first = TakeGiftFile(argument, taken);
+            if (taken && QuerySavePuzzle())
+                OpenPuzzle(first);
+        });
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "app/Main.h"
+#include "app/Prompts.h"
+#include "app/QLSettings.h"
+#include "common/QLRandom.h"
+#include "engine/QLPuzzle.h"
+#include "storage/QLLibrary.h"
+#include "storage/QLSaving.h"
+#include "support/TestFolder.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Answers every question of the game like a player would, and remembers them.
+class TFakePrompts : public TPrompts
+{
+public:
+    struct TShown {
+        QString Caption;
+        QString Text;
+        QMessageBox::Icon Icon;
+        QMessageBox::StandardButtons Buttons;
+    };
+    QList<TShown> Shown;
+    QList<QMessageBox::StandardButton> Answers; // in order; the default button when none is left
+    QStringList OpenFiles;                      // answers of the open dialogs; empty = cancel
+    QStringList SaveFiles;
+    QStringList FileCaptions;
+    QStringList FileFolders;
+
+    QMessageBox::StandardButton Message(QWidget *, const QString &caption, const QString &text, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        Shown.append({caption, text, icon, buttons});
+        return Answers.isEmpty() ? defaultButton : Answers.takeFirst();
+    }
+    QString OpenFileName(QWidget *, const QString &caption, const QString &folder, const QString &) override
+    {
+        FileCaptions << caption;
+        FileFolders << folder;
+        return OpenFiles.isEmpty() ? QString() : OpenFiles.takeFirst();
+    }
+    QString SaveFileName(QWidget *, const QString &caption, const QString &folder, const QString &) override
+    {
+        FileCaptions << caption;
+        FileFolders << folder;
+        return SaveFiles.isEmpty() ? QString() : SaveFiles.takeFirst();
+    }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const TShown &shown : Shown)
+            texts << shown.Text;
+        return texts;
+    }
+};
+
+// Runs answer on the next modal dialog that comes up (the browser, the about box...).
+inline void WhenModal(const std::function<void(QWidget *)> &answer)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, answer] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+// A picture with a different colour in every region, so every cell differs.
+inline QString WritePicture(const TTestFolder &folder, const QString &name, QSize size = QSize(400, 300))
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int y = 0; y < size.height(); y += 25)
+        for (int x = 0; x < size.width(); x += 25)
+            painter.fillRect(x, y, 25, 25, QColor::fromHsv((x * 7 + y * 3) % 360, 200, 100 + (x + y) % 150));
+    painter.end();
+    const QString path = folder.Path(name);
+    if (!image.save(path, "BMP"))
+        qFatal("cannot write a test picture");
+    return path;
+}
+
+// A library puzzle made without a window; arrange sets its start position
+// (default: tangled at random).
+inline void MakeLibraryPuzzle(const TTestFolder &folder, const QString &name, int rows, int columns,
+                              const std::function<void(TBody &)> &arrange = {}, bool emptyRow = false)
+{
+    TPuzzleSettings settings;
+    settings.Rows = rows;
+    settings.Columns = columns;
+    settings.WithEmptyRow = emptyRow;
+    auto board = NewBitmap24();
+    settings.Board = board.get();
+    TPuzzle puzzle(settings);
+    puzzle.CreateFromPicture(WritePicture(folder, name + QStringLiteral(".bmp")));
+    puzzle.Tangle();
+    if (arrange) {
+        puzzle.Body.ResetToHome();
+        arrange(puzzle.Body);
+        puzzle.Body.SaveInitial();
+    }
+    puzzle.Name = name;
+    SaveEditedPuzzle(puzzle);
+}
+
+// The main window over a temporary library and settings file, questions answered by Fake.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetSettingsFileName(Folder.Path(QStringLiteral("quilora.INI")));
+        // No example animation popping up at start.
+        Folder.Write(QStringLiteral("quilora.INI"), "[TQuiloraMainForm]\r\nShowAtStartAction_Checked=False\r\n");
+        SetPrompts(&Fake);
+        QLRandom::FixSeed(20261215);
+    }
+    void TearDown() override
+    {
+        if (Form) {
+            Form->hide();
+            Form.reset();
+        }
+        SetPrompts(nullptr);
+        SetSettingsFileName(QString());
+        QLRandom::FixSeed(std::nullopt);
+    }
+    void Start(const QString &argument = QString())
+    {
+        Form = std::make_unique<TQuiloraMainForm>(argument);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Idle();
+    }
+    // What the event loop does whenever it runs dry.
+    void Idle()
+    {
+        QCoreApplication::processEvents();
+        Form->ActionListUpdate();
+    }
+    QAction *A(const char *name) const { return Form->Action(QString::fromLatin1(name)); }
+    void Run(const char *name)
+    {
+        Idle();
+        QAction *action = A(name);
+        ASSERT_TRUE(action) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+        Idle();
+    }
+
+    TTestFolder Folder;
+    TFakePrompts Fake;
+    std::unique_ptr<TQuiloraMainForm> Form;
+};
