@@ -122,6 +122,8 @@ private:
     // (empty when nothing was drawn); DrawCell and Redraw tell the host.
     QRect PaintCell(TBoardPoint place);
     int FrameWidth(TBoardPoint place) const;
+    // Rescales at a new zoom; a board too large for it keeps the old zoom.
+    void ApplyZoom(double zoom);
     // Tells the host that part of the board picture changed.
     void BoardChanged(const QRect &rect) { FHost.BoardChanged(rect); }
 

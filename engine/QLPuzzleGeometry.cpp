@@ -64,6 +64,21 @@ void TPuzzle::Rescale()
     Redraw();
 }
 
+void TPuzzle::ApplyZoom(double zoom)
+{
+    const double old = Zoom;
+    Zoom = zoom;
+    try {
+        Rescale();
+    } catch (const std::range_error &) {
+        Zoom = old; // Rescale refuses before it changes any picture
+        throw;
+    } catch (const std::overflow_error &) {
+        Zoom = old;
+        throw;
+    }
+}
+
 double TPuzzle::BestFitZoom() const
 {
     const QSize viewport = FHost.ViewportSize();
@@ -76,34 +91,26 @@ double TPuzzle::BestFitZoom() const
 
 void TPuzzle::ZoomIn()
 {
-    if (!Board())
-        return;
-    Zoom = std::min(Zoom * ZoomStep, BestFitZoom());
-    Rescale();
+    if (Board())
+        ApplyZoom(std::min(Zoom * ZoomStep, BestFitZoom()));
 }
 
 void TPuzzle::ZoomOut()
 {
-    if (!Board())
-        return;
-    Zoom = Zoom / ZoomStep;
-    Rescale();
+    if (Board())
+        ApplyZoom(Zoom / ZoomStep);
 }
 
 void TPuzzle::ActualSize()
 {
-    if (!Board())
-        return;
-    Zoom = 1.0;
-    Rescale();
+    if (Board())
+        ApplyZoom(1.0);
 }
 
 void TPuzzle::BestFit()
 {
-    if (!Board())
-        return;
-    Zoom = BestFitZoom();
-    Rescale();
+    if (Board())
+        ApplyZoom(BestFitZoom());
 }
 
 void TPuzzle::FitToView(bool autoBestFit)

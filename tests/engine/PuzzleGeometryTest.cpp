@@ -90,6 +90,17 @@ TEST_F(Geometry, RescaleRefusesSizesBeyondRangeAndKeepsTheOldGeometry)
     }
 }
 
+TEST_F(Geometry, AZoomCommandThatWouldMakeTheBoardTooLargeKeepsTheZoom)
+{
+    Puzzle.Zoom = 0.5;
+    Build(40000, 20, 2, 2); // 20,000 pixels wide at this zoom, 40,000 at actual size
+    ASSERT_EQ(Host.Picture.Width(), 20000);
+    EXPECT_THROW(Puzzle.ActualSize(), std::range_error);
+    EXPECT_DOUBLE_EQ(Puzzle.Zoom, 0.5);
+    EXPECT_EQ(Host.Picture.Width(), 20000);
+    EXPECT_EQ(Puzzle.CellWidth, 10000);
+}
+
 TEST_F(Geometry, BestFitZoomLeavesRoomForEmptyLines)
 {
     Build(1000, 500, 2, 2);
