@@ -168,6 +168,7 @@ int TOpenForm::Scaled(int pixels) const { return qRound(pixels * std::max(1.0, l
 
 void TOpenForm::SetMode(TMode mode)
 {
+    FMode = mode;
     FGiftMode = mode == TMode::Gift;
     switch (mode) {
     case TMode::Open:
@@ -201,6 +202,10 @@ int TOpenForm::Execute()
 {
     // Every showing lists the library afresh; a missing folder ends it here.
     FillFromLibrary();
+    // The disabled box of the open mode only shows the chosen puzzle; it must
+    // not keep the name of one that has gone from the library.
+    if (FMode == TMode::Open)
+        PuzzleRxMDAfterScroll();
     UpdateGiftCaption();
     return exec();
 }

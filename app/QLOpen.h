@@ -94,6 +94,7 @@ private:
 
     TPuzzleTable *PuzzleRxMD = nullptr;
     QWidget *FFocusTarget = nullptr;
+    TMode FMode = TMode::Open;
     bool FGiftMode = false;
     bool FAfterScrollAttached = true;
     bool FAtBeginning = true;

@@ -216,22 +216,33 @@ TRowIndicator::TRowIndicator(QWidget *parent) : QHeaderView(Qt::Vertical, parent
     setHighlightSections(false);
 }
 
-void TRowIndicator::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+void TRowIndicator::paintEvent(QPaintEvent *event)
 {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
+    QHeaderView::paintEvent(event);
+    // The marks go over the finished sections: the style paints each section whole.
     const auto *view = qobject_cast<const QAbstractItemView *>(parentWidget());
-    if (!view || !view->selectionModel())
+    if (!view || !view->selectionModel() || count() == 0)
         return;
-    const bool current = view->currentIndex().row() == logicalIndex;
-    const bool selected = view->selectionModel()->isRowSelected(logicalIndex, QModelIndex());
-    if (!current && !selected)
-        return;
+    const int first = std::max(0, visualIndexAt(0));
+    int last = visualIndexAt(viewport()->height() - 1);
+    if (last < 0)
+        last = count() - 1;
+    const int current = view->currentIndex().row();
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int visual = first; visual <= last; ++visual) {
+        const int row = logicalIndex(visual);
+        const bool selected = view->selectionModel()->isRowSelected(row, QModelIndex());
+        if (row == current || selected)
+            PaintMarks(painter, QRect(0, sectionViewportPosition(row), viewport()->width(), sectionSize(row)),
+                       row == current, selected);
+    }
+}
 
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QColor ink = palette().color(QPalette::ButtonText);
+void TRowIndicator::PaintMarks(QPainter &painter, const QRect &rect, bool current, bool selected) const
+{
     const qreal size = std::min<qreal>(rect.height() * 0.5, rect.width() * 0.4);
-    const qreal middle = rect.center().y() + 0.5;
+    const qreal middle = rect.top() + rect.height() / 2.0;
     qreal left = rect.left() + (rect.width() - (current && selected ? 2.2 * size : size)) / 2;
     if (current) {
         QPainterPath arrow;
@@ -239,17 +250,16 @@ void TRowIndicator::paintSection(QPainter *painter, const QRect &rect, int logic
         arrow.lineTo(left + size * 0.8, middle);
         arrow.lineTo(left, middle + size / 2);
         arrow.closeSubpath();
-        painter->fillPath(arrow, ink);
+        painter.fillPath(arrow, palette().color(QPalette::ButtonText));
         left += 1.2 * size;
     }
     if (selected) {
         QPen pen(palette().color(QPalette::Active, QPalette::Highlight), std::max<qreal>(1.5, size / 4));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        painter->setPen(pen);
+        painter.setPen(pen);
         const QPointF tick[] = {{left, middle}, {left + size * 0.35, middle + size * 0.4},
                                 {left + size, middle - size * 0.45}};
-        painter->drawPolyline(tick, 3);
+        painter.drawPolyline(tick, 3);
     }
-    painter->restore();
 }

@@ -87,5 +87,8 @@ public:
     explicit TRowIndicator(QWidget *parent = nullptr);
 
 protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void PaintMarks(QPainter &painter, const QRect &rect, bool current, bool selected) const;
 };

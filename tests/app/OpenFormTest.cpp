@@ -317,6 +317,25 @@ TEST_F(OpenFormTest, FillLocatesTheNameBoxIgnoringCase)
     }
 }
 
+TEST_F(OpenFormTest, OpenModeNameBoxNeverShowsAPuzzleThatIsGone)
+{
+    MakeAll({"Apple", "Banana", "Cherry"});
+    Form->FillFromLibrary();
+    Form->Locate(QStringLiteral("Banana"));
+    QFile::remove(PuzzleFileName(QStringLiteral("Banana")));
+    QStringList boxes;
+    const auto look = [&] {
+        boxes << Form->FileNameEdit->text() + QLatin1Char('=') + Form->CurrentName();
+        QTest::mouseClick(Form->CancelBitBtn, Qt::LeftButton);
+    };
+    OnEachShow({look, look});
+    Form->SelectForOpen();
+    for (const char *name : {"Apple", "Cherry"})
+        QFile::remove(PuzzleFileName(QString::fromLatin1(name)));
+    Form->SelectForOpen();
+    EXPECT_EQ(boxes, (QStringList{"Cherry=Cherry", "="}));
+}
+
 TEST_F(OpenFormTest, MissingLibraryThrowsAndKeepsTheTable)
 {
     MakeAll({"Apple", "Banana"});
