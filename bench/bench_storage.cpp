@@ -7,6 +7,7 @@
 #include "common/QLPaths.h"
 #include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
+#include "imaging/QLJpeg.h"
 #include "storage/QLLibrary.h"
 
 #include <QDir>
@@ -132,6 +133,20 @@ void BM_DecodeThumbnailsFloor(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * PuzzleCount);
 }
 BENCHMARK(BM_DecodeThumbnailsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Between the two: the same thumbnails through the game's own decoder, one core.
+void BM_DecodeThumbnailsGame(benchmark::State &state)
+{
+    const std::vector<QByteArray> &thumbnails = Library().Thumbnails;
+    for (auto _ : state)
+        for (const QByteArray &jpeg : thumbnails) {
+            TBitmap bitmap;
+            DecodeJpeg(jpeg, bitmap, QStringLiteral("thumbnail"));
+            benchmark::DoNotOptimize(bitmap.ScanLine(0));
+        }
+    state.SetItemsProcessed(state.iterations() * PuzzleCount);
+}
+BENCHMARK(BM_DecodeThumbnailsGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv)
