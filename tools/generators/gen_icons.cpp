@@ -408,6 +408,9 @@ QImage ProgramIcon(int pixels)
 
 QImage DocumentIcon(int pixels, bool gift)
 {
+    // Too small for a page to read: the motif alone.
+    if (pixels <= 24)
+        return gift ? Render(pixels, DrawGift) : ProgramIcon(pixels);
     return Render(pixels, [gift](QPainter &p) {
         QPainterPath page;
         page.moveTo(5.5, 1.5);
@@ -416,7 +419,7 @@ QImage DocumentIcon(int pixels, bool gift)
         page.lineTo(26.5, 30.5);
         page.lineTo(5.5, 30.5);
         page.closeSubpath();
-        Shape(p, page, gen::Paper);
+        Shape(p, page, gen::Paper, 0.8);
         QPainterPath fold;
         fold.moveTo(20.5, 1.5);
         fold.lineTo(20.5, 7.5);
@@ -425,8 +428,8 @@ QImage DocumentIcon(int pixels, bool gift)
         p.setBrush(QColor(0xe2, 0xe6, 0xeb));
         p.drawPath(fold);
         p.save();
-        p.translate(8, 10);
-        p.scale(0.5, 0.5);
+        p.translate(5.2, 8.5);
+        p.scale(0.68, 0.68);
         if (gift)
             DrawGift(p);
         else
