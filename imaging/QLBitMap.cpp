@@ -5,8 +5,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace
 {
@@ -128,11 +131,19 @@ void TBitmap::StretchDraw(const QRect &dest, const TBitmap &src)
         const qint64 tx = visible.left() + x - dest.left();
         sourceX[size_t(x)] = int((2 * tx + 1) * src.Width() / (2 * qint64(dest.width()))) * BytesPerPixel;
     }
+    const size_t rowBytes = size_t(visible.width()) * BytesPerPixel;
+    int lastSourceY = -1;
     for (int y = 0; y < visible.height(); ++y) {
         const qint64 ty = visible.top() + y - dest.top();
         const int sy = int((2 * ty + 1) * src.Height() / (2 * qint64(dest.height())));
-        const uchar *in = src.ScanLine(sy);
         uchar *out = ScanLine(visible.top() + y) + visible.left() * BytesPerPixel;
+        // Enlarging repeats source rows: the row just made is copied whole.
+        if (sy == lastSourceY && &src != this) {
+            std::memcpy(out, ScanLine(visible.top() + y - 1) + visible.left() * BytesPerPixel, rowBytes);
+            continue;
+        }
+        lastSourceY = sy;
+        const uchar *in = src.ScanLine(sy);
         for (int x = 0; x < visible.width(); ++x, out += BytesPerPixel) {
             const uchar *p = in + sourceX[size_t(x)];
             out[0] = p[0];
@@ -170,7 +181,8 @@ TTextExtent MeasureText(const TFont &font, const QString &text)
 {
     static QHash<QString, TTextExtent> cache;
     const QFont qfont = ToQFont(font);
-    const QString key = QStringLiteral("%1|%2|%3|").arg(qfont.family()).arg(qfont.pixelSize()).arg(font.Bold) + text;
+    const QString key = qfont.family() + QLatin1Char('|') + QString::number(qfont.pixelSize()) +
+                        QLatin1Char(font.Bold ? 'b' : 'n') + text;
     if (const auto found = cache.constFind(key); found != cache.cend())
         return *found;
     if (cache.size() > 4096)
@@ -206,14 +218,41 @@ void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackgro
 {
     if (Empty())
         return;
-    QPainter painter(&FImage);
     const QFont font = ToQFont(Font);
-    painter.setFont(font);
     const QFontMetrics metrics(font);
-    if (!transparentBackground)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Brush);
-    painter.setPen(Font.Color);
-    painter.drawText(x, y + metrics.ascent(), text);
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    // Glyphs are painted on a copy of only the pixels they can touch, in the
+    // painter's own pixel format: painting on the whole 24-bit bitmap costs
+    // far more than the text itself.
+    const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-2, -2, 2, 2);
+    const QRect patch = (box | ink).intersected(Rect());
+    if (patch.isEmpty())
+        return;
+    QImage canvas(patch.size(), QImage::Format_RGB32);
+    for (int row = 0; row < patch.height(); ++row) {
+        const uchar *in = ScanLine(patch.top() + row) + patch.left() * BytesPerPixel;
+        auto *out = reinterpret_cast<QRgb *>(canvas.scanLine(row));
+        for (int col = 0; col < patch.width(); ++col, in += BytesPerPixel)
+            out[col] = qRgb(in[2], in[1], in[0]);
+    }
+    {
+        QPainter painter(&canvas);
+        painter.translate(-patch.topLeft());
+        painter.setFont(font);
+        if (!transparentBackground)
+            painter.fillRect(box, Brush);
+        painter.setPen(Font.Color);
+        painter.drawText(x, y + metrics.ascent(), text);
+    }
+    for (int row = 0; row < patch.height(); ++row) {
+        const auto *in = reinterpret_cast<const QRgb *>(canvas.constScanLine(row));
+        uchar *out = ScanLine(patch.top() + row) + patch.left() * BytesPerPixel;
+        for (int col = 0; col < patch.width(); ++col, out += BytesPerPixel) {
+            out[0] = uchar(qBlue(in[col]));
+            out[1] = uchar(qGreen(in[col]));
+            out[2] = uchar(qRed(in[col]));
+        }
+    }
 }
 
 std::unique_ptr<TBitmap> NewBitmap24()
@@ -221,6 +260,23 @@ std::unique_ptr<TBitmap> NewBitmap24()
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(0, 0);
     return bitmap;
+}
+
+QImage NewDecodeImage(int width, int height)
+{
+    constexpr size_t HugePage = size_t(2) << 20;
+    const qsizetype bytesPerLine = (qsizetype(width) * BytesPerPixel + 3) & ~qsizetype(3);
+    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(height, 0));
+    if (width <= 0 || height <= 0 || bytes < 2 * HugePage)
+        return QImage(width, height, QImage::Format_BGR888);
+    const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+    void *data = std::aligned_alloc(HugePage, rounded);
+    if (!data)
+        return QImage();
+#ifdef MADV_HUGEPAGE
+    madvise(data, rounded, MADV_HUGEPAGE);
+#endif
+    return QImage(static_cast<uchar *>(data), width, height, bytesPerLine, QImage::Format_BGR888, std::free, data);
 }
 
 void TileGraphic(TBitmap &bitmap, const TBitmap &picture)

@@ -67,6 +67,11 @@ private:
 
 std::unique_ptr<TBitmap> NewBitmap24();
 
+// An uninitialised 24-bit BGR image for a decoder to fill. Large ones sit in
+// huge pages where the system offers them: a fresh 12-megapixel picture
+// otherwise costs thousands of page faults. Null when memory runs out.
+QImage NewDecodeImage(int width, int height);
+
 // Covers the bitmap with copies of the picture, from its top-left corner.
 void TileGraphic(TBitmap &bitmap, const TBitmap &picture);
 

@@ -207,7 +207,7 @@ void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
     CheckPictureSize(decoder.Info.image_width, decoder.Info.image_height, source);
 
-    QImage image(int(decoder.Info.image_width), int(decoder.Info.image_height), QImage::Format_BGR888);
+    QImage image = NewDecodeImage(int(decoder.Info.image_width), int(decoder.Info.image_height));
     if (image.isNull())
         ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
     std::vector<JSAMPROW> rows(size_t(image.height()));

@@ -246,21 +246,15 @@ void LoadGif(TBitmap &bitmap, const QString &fileName)
     }
     CheckPictureSize(width, height, fileName);
 
-    uchar background[3] = {255, 255, 255};
+    QColor background(255, 255, 255);
     if (gif->SColorMap && gif->SBackGroundColor >= 0 && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
         const GifColorType &c = gif->SColorMap->Colors[gif->SBackGroundColor];
-        background[0] = c.Blue;
-        background[1] = c.Green;
-        background[2] = c.Red;
+        background = QColor(c.Red, c.Green, c.Blue);
     }
-    QImage image(width, height, QImage::Format_BGR888);
+    QImage image = NewDecodeImage(width, height);
     if (image.isNull())
         ThrowPictureError(fileName, QStringLiteral("there is not enough memory for it"));
-    for (int y = 0; y < height; ++y) {
-        uchar *row = image.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            std::memcpy(row + 3 * x, background, 3);
-    }
+    image.fill(background);
 
     const TPalette palette = MakePalette(map);
     std::vector<GifPixelType> line(size_t(std::max(frame.Width, 1)));

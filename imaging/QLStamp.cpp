@@ -2,11 +2,26 @@
 
 #include "imaging/QLBitMap.h"
 
+#include <QHash>
+
 void FitFontSize(TBitmap &mask, const QString &text)
 {
+    // Every cell of a puzzle has the same size and fits the same sample, so
+    // the answer is remembered per font, bitmap size and text.
+    static QHash<QString, int> fitted;
+    const QString key = mask.Font.Name + QLatin1Char('|') + QString::number(mask.Font.Bold) + QLatin1Char('|') +
+                        QString::number(mask.Width()) + QLatin1Char('x') + QString::number(mask.Height()) +
+                        QLatin1Char('|') + text;
+    if (const auto found = fitted.constFind(key); found != fitted.cend()) {
+        mask.Font.Size = *found;
+        return;
+    }
     mask.Font.Size = 8;
     while (mask.TextWidth(text) < mask.Width() / 2 && mask.TextHeight(text) < mask.Height() / 2 && mask.Font.Size < 255)
         ++mask.Font.Size;
+    if (fitted.size() > 1024)
+        fitted.clear();
+    fitted.insert(key, mask.Font.Size);
 }
 
 void StampText(TBitmap &target, const QString &line1, const QString &line2)

@@ -265,3 +265,44 @@ TEST(EffectName, PrefixAndNameOrUnknown)
     for (const TCase &c : cases)
         EXPECT_EQ(EffectName(c.Kind, c.Semi), QString::fromLatin1(c.Expected)) << c.Kind;
 }
+
+TEST(HiddenPattern, IsASeamlessMutedLilacGreyTile)
+{
+    const TBitmap &tile = HiddenPattern();
+    ASSERT_EQ(tile.Width(), 150);
+    ASSERT_EQ(tile.Height(), 150);
+    // Across the wrap-around edges the texture changes no more than between
+    // any two neighbouring columns or rows inside it.
+    const auto columnStep = [&](int a, int b) {
+        double sum = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(PixelAt(tile, a, y)[size_t(c)] - PixelAt(tile, b, y)[size_t(c)]);
+        return sum / 450;
+    };
+    const auto rowStep = [&](int a, int b) {
+        double sum = 0;
+        for (int x = 0; x < 150; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(PixelAt(tile, x, a)[size_t(c)] - PixelAt(tile, x, b)[size_t(c)]);
+        return sum / 450;
+    };
+    double inside = 0;
+    for (int i = 0; i < 149; ++i)
+        inside += columnStep(i, i + 1) + rowStep(i, i + 1);
+    inside /= 2 * 149;
+    EXPECT_LT(columnStep(149, 0), inside * 1.5);
+    EXPECT_LT(rowStep(149, 0), inside * 1.5);
+
+    // Light, greyish, with a violet cast: blue and red above green, all close.
+    double mean[3] = {0, 0, 0};
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 150; ++x)
+            for (int c = 0; c < 3; ++c)
+                mean[c] += PixelAt(tile, x, y)[size_t(c)] / (150.0 * 150.0);
+    EXPECT_GT(mean[2], mean[1]);
+    EXPECT_GT(mean[0], mean[1]);
+    EXPECT_LT(mean[2] - mean[1], 30);
+    EXPECT_GT(mean[1], 150);
+    EXPECT_LT(mean[2], 230);
+}

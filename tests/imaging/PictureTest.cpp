@@ -486,3 +486,19 @@ TEST(Jpeg, EncodingAnEmptyBitmapIsAnError)
 {
     EXPECT_THROW(EncodeJpeg(TBitmap()), TQuiloraError);
 }
+
+TEST_F(PictureTest, ALargePictureLoadsIntoAnOrdinaryWorkingBitmap)
+{
+    // Large pictures get their own pixel memory; it must behave like any other.
+    const QByteArray jpeg = EncodeJpeg(PhotoPicture(2000, 1500));
+    TBitmap bitmap;
+    LoadPicture(bitmap, Folder.Write(QStringLiteral("large.jpg"), jpeg));
+    ASSERT_TRUE(SamePixels(bitmap, ReferenceDecode(jpeg)));
+    const TBitmap copy = bitmap;
+    const TPixel corner = PixelAt(copy, 1999, 1499);
+    SetPixel(bitmap, 1999, 1499, {1, 2, 3});
+    EXPECT_EQ(PixelAt(bitmap, 1999, 1499), (TPixel{1, 2, 3}));
+    EXPECT_EQ(PixelAt(copy, 1999, 1499), corner);
+    bitmap.SetSize(2100, 1500);
+    EXPECT_EQ(PixelAt(bitmap, 1000, 700), PixelAt(copy, 1000, 700));
+}
