@@ -138,6 +138,8 @@ private:
         option.state &= ~(QStyle::State_Selected | QStyle::State_Enabled);
         if (FAction->isEnabled())
             option.state |= QStyle::State_Enabled;
+        else
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
         if (FAction->isEnabled() && underMouse())
             option.state |= QStyle::State_Selected;
         return option;
@@ -151,7 +153,8 @@ QFrame *MenuSeparator(QWidget *parent, QFrame::Shape shape)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Sunken);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
     return line;
 }
 

@@ -7,6 +7,8 @@
 #include "app/QLOpen.h"
 #include "app/Sounds.h"
 #include "common/QLPaths.h"
+#include "mail/Mail.h"
+#include "mail/MapiControl.h"
 #include "storage/QLGift.h"
 
 #include <QDir>
@@ -884,4 +886,96 @@ TEST_F(MainBoardTest, AHandOverClosesTheBrowserAndTakesTheGift)
     EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Mine1"));
     ASSERT_FALSE(Fake.Shown.isEmpty());
     EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("1 fresh puzzle is added."));
+}
+
+// Mail goes through xdg-email found on PATH; the tests put their own there.
+class MainMailTest : public MainBoardTest
+{
+protected:
+    void SetUp() override
+    {
+        MainBoardTest::SetUp();
+        FPath = qgetenv("PATH");
+        QDir().mkpath(Folder.Path(QStringLiteral("bin")));
+        QDir().mkpath(Folder.Path(QStringLiteral("outbox")));
+        SetMailOutboxFolder(Folder.Path(QStringLiteral("outbox")));
+        qputenv("PATH", Folder.Path(QStringLiteral("bin")).toLocal8Bit());
+        ResetMailSystemCheck();
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", FPath);
+        ResetMailSystemCheck();
+        SetMailOutboxFolder(QString());
+        MainBoardTest::TearDown();
+    }
+    // Confirms the browser (current puzzle only) and the destination dialog.
+    void ConfirmGiftDialogs()
+    {
+        WhenModal([this](QWidget *modal) {
+            auto *browser = qobject_cast<TOpenForm *>(modal);
+            ASSERT_TRUE(browser);
+            WhenModal([](QWidget *next) {
+                auto *aim = qobject_cast<TGiftAimForm *>(next);
+                ASSERT_TRUE(aim);
+                aim->OKBitBtn->click();
+            });
+            browser->OKBitBtn->click();
+        });
+    }
+
+private:
+    QByteArray FPath;
+};
+
+TEST_F(MainMailTest, TheMailCarriesTheLetterAndACopyOfTheGift)
+{
+    const QString record = Folder.Path(QStringLiteral("mail.args"));
+    const QString client = Folder.Write(
+        QStringLiteral("bin/xdg-email"),
+        ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + record + "'\nexit 0\n").toLocal8Bit());
+    QFile::setPermissions(client, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    MakeLibraryPuzzle(Folder, QStringLiteral("Mailed"), 2, 2);
+    Start();
+    ConfirmGiftDialogs();
+    Run("CreateGiftAction");
+
+    const QList<QByteArray> arguments = Folder.Read(QStringLiteral("mail.args")).split('\0');
+    ASSERT_GT(arguments.size(), 6);
+    const auto after = [&](const char *option) {
+        const qsizetype at = arguments.indexOf(QByteArray(option));
+        return at >= 0 && at + 1 < arguments.size() ? QString::fromUtf8(arguments[at + 1]) : QString();
+    };
+    EXPECT_EQ(after("--subject"), QStringLiteral("Gift"));
+    EXPECT_EQ(after("--body"), GiftLetter(GiftDownloadAddress(SettingsFileName())));
+    const QString attachment = after("--attach");
+    EXPECT_TRUE(attachment.endsWith(QStringLiteral("/Gift.qlg"))) << attachment.toStdString();
+    EXPECT_TRUE(attachment.startsWith(Folder.Path(QStringLiteral("outbox")))) << attachment.toStdString();
+    EXPECT_TRUE(QFile::exists(attachment)); // the client reads it later
+    EXPECT_FALSE(QFile::exists(GiftFileName()));
+    EXPECT_TRUE(Fake.Shown.isEmpty()) << Fake.Texts().join('|').toStdString();
+}
+
+TEST_F(MainMailTest, WithoutAMailProgramTheGiftCanBeSavedInstead)
+{
+    MakeLibraryPuzzle(Folder, QStringLiteral("Unsent"), 2, 2);
+    Start();
+    struct TCase {
+        QMessageBox::StandardButton Answer;
+        bool Saved;
+    };
+    for (const TCase c : {TCase{QMessageBox::No, false}, TCase{QMessageBox::Yes, true}}) {
+        Fake.Shown.clear();
+        const QString target = Folder.Path(c.Saved ? QStringLiteral("yes.qlg") : QStringLiteral("no.qlg"));
+        Fake.SaveFiles = QStringList{target};
+        Fake.Answers << c.Answer;
+        ConfirmGiftDialogs();
+        Run("CreateGiftAction");
+        ASSERT_EQ(Fake.Shown.size(), 1);
+        EXPECT_EQ(Fake.Shown[0].Caption, QStringLiteral("Confirm"));
+        EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("No mail program was found to send the gift. "
+                                                     "Do you want to save the gift on disk instead?"));
+        EXPECT_EQ(QFile::exists(target), c.Saved);
+        EXPECT_FALSE(QFile::exists(GiftFileName()));
+    }
 }
