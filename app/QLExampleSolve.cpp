@@ -179,8 +179,9 @@ void TExampleForm::RepeatBitBtnClick()
     StartAnimation();
 }
 
-void TExampleForm::done(int result)
+// However the dialog closes, the animation stops with it.
+void TExampleForm::hideEvent(QHideEvent *event)
 {
     StopAnimation();
-    QDialog::done(result);
+    QDialog::hideEvent(event);
 }

@@ -45,7 +45,7 @@ public:
     QPushButton *CloseBitBtn;
 
 protected:
-    void done(int result) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void SetFrame(int frame);

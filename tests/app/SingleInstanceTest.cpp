@@ -1,0 +1,327 @@
+#include "app/QLSingleInstance.h"
+#include "common/ByteStream.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using TState = THandOverReader::TState;
+
+TEST(HandOverFrame, ArrivesWholeHoweverTheBytesAreSplit)
+{
+    const QString argument = QStringLiteral("/home/player/Gifts/") + QString(300, QChar(u'ä')) + ".qlg";
+    const QByteArray frame = EncodeHandOver(argument);
+    ASSERT_EQ(frame.size(), 4 + argument.toUtf8().size());
+    EXPECT_EQ(GetInt32(frame.constData()), argument.toUtf8().size());
+    for (const int chunk : {1, 3, 7, 1000}) {
+        THandOverReader reader;
+        TState state = TState::NeedMore;
+        for (qsizetype at = 0; at < frame.size(); at += chunk) {
+            ASSERT_EQ(state, TState::NeedMore);
+            state = reader.Feed(QByteArrayView(frame).sliced(at, std::min<qsizetype>(chunk, frame.size() - at)));
+        }
+        EXPECT_EQ(state, TState::Complete) << chunk;
+        EXPECT_EQ(reader.Argument(), argument);
+    }
+    THandOverReader empty;
+    EXPECT_EQ(empty.Feed(EncodeHandOver(QString())), TState::Complete);
+    EXPECT_TRUE(empty.Argument().isEmpty());
+}
+
+TEST(HandOverFrame, RefusesWhatNoSecondStartSends)
+{
+    const auto frameOf = [](std::int32_t length, const QByteArray &text) {
+        QByteArray frame;
+        AppendInt32(frame, length);
+        return frame + text;
+    };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"negative length", frameOf(-1, "")},        {"length beyond the limit", frameOf(MaxHandOverBytes + 1, "")},
+        {"huge length", frameOf(0x7FFFFFFF, "abc")}, {"bytes past the frame", frameOf(3, "abcd")},
+        {"not UTF-8", frameOf(2, "\xC3\x28")},       {"zero character", frameOf(3, QByteArray("a\0b", 3))},
+    };
+    for (const Case &c : cases) {
+        THandOverReader reader;
+        EXPECT_EQ(reader.Feed(c.bytes), TState::Invalid) << c.name;
+        EXPECT_EQ(reader.Feed("more"), TState::Invalid) << c.name;
+    }
+    THandOverReader complete;
+    ASSERT_EQ(complete.Feed(frameOf(1, "a")), TState::Complete);
+    EXPECT_EQ(complete.Feed("x"), TState::Invalid);
+    EXPECT_TRUE(EncodeHandOver(QString(MaxHandOverBytes + 1, QChar(u'a'))).isEmpty());
+    EXPECT_FALSE(EncodeHandOver(QString(MaxHandOverBytes, QChar(u'a'))).isEmpty());
+}
+
+TEST(HandOverFrame, ArgumentIsMadeAbsoluteForTheRunningGame)
+{
+    const QString current = QDir::currentPath();
+    EXPECT_EQ(HandOverArgument(QString()), QString());
+    EXPECT_EQ(HandOverArgument("/tmp/Gift.qlg"), "/tmp/Gift.qlg");
+    EXPECT_EQ(HandOverArgument("Gift.qlg"), current + "/Gift.qlg");
+    EXPECT_EQ(HandOverArgument("file:///tmp/My%20Gift.qlg"), "/tmp/My Gift.qlg");
+}
+
+TEST(HandOverFrame, ServerNameBelongsToTheUserAndTheDisplay)
+{
+    const QByteArray oldDisplay = qgetenv("DISPLAY"), oldWayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", ":1");
+    const QString one = InstanceServerName();
+    qputenv("DISPLAY", ":2");
+    const QString two = InstanceServerName();
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    const QString wayland = InstanceServerName();
+    qputenv("DISPLAY", oldDisplay);
+    if (oldWayland.isEmpty())
+        qunsetenv("WAYLAND_DISPLAY");
+    else
+        qputenv("WAYLAND_DISPLAY", oldWayland);
+    EXPECT_NE(one, two);
+    EXPECT_NE(two, wayland);
+    EXPECT_TRUE(QFileInfo(one).fileName().startsWith(QStringLiteral("quilora-%1-").arg(::getuid())));
+    EXPECT_LT(one.toLocal8Bit().size(), 100); // fits a socket address
+}
+
+namespace
+{
+// The test program doubles as a game start for the tests below: run with
+// QUILORA_INSTANCE_NAME set, this test starts a TSingleInstance, says whether
+// it runs or handed over, and while running logs each hand-over it handles.
+constexpr char ChildTest[] = "SingleInstanceChild.Start";
+
+// Waits on the event loop, so the running instance can take hand-overs meanwhile.
+void Wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+} // namespace
+
+TEST(SingleInstanceChild, Start)
+{
+    const QString name = qEnvironmentVariable("QUILORA_INSTANCE_NAME");
+    if (name.isEmpty())
+        GTEST_SKIP() << "started by the single instance tests only";
+    const QString log = qEnvironmentVariable("QUILORA_INSTANCE_LOG");
+    TSingleInstance instance(name);
+    if (instance.Start(qEnvironmentVariable("QUILORA_INSTANCE_ARGUMENT")) == TSingleInstance::TRole::HandedOver) {
+        std::printf("handed-over\n");
+        std::fflush(stdout);
+        return;
+    }
+    bool quit = false;
+    instance.SetHandler([&](const QString &argument) {
+        // Handling takes a while; the sender must wait for the end of it.
+        Wait(300);
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(EncodeHandOver(argument));
+        quit = quit || argument == QLatin1String("quit");
+    });
+    std::printf("running %d\n", instance.IsListening() ? 1 : 0);
+    std::fflush(stdout);
+    while (!quit)
+        Wait(20);
+}
+
+namespace
+{
+class SingleInstance : public testing::Test
+{
+protected:
+    void SetUp() override { FName = FFolder.Path("instance"); }
+    void TearDown() override
+    {
+        for (QProcess *process : FProcesses) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+            delete process;
+        }
+    }
+
+    QProcess *StartGame(const QString &argument = QString())
+    {
+        auto *process = new QProcess;
+        FProcesses.append(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUILORA_INSTANCE_NAME", FName);
+        environment.insert("QUILORA_INSTANCE_LOG", FFolder.Path("log"));
+        environment.insert("QUILORA_INSTANCE_ARGUMENT", argument);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=") + QLatin1String(ChildTest)});
+        return process;
+    }
+    // What the game says about itself: "running 1" or "handed-over".
+    static QString FirstLine(QProcess *process)
+    {
+        for (;;) {
+            while (!process->canReadLine()) {
+                if (!process->waitForReadyRead(30000))
+                    return QStringLiteral("<no answer>");
+            }
+            const QString line = QString::fromUtf8(process->readLine()).trimmed();
+            if (line.startsWith(QLatin1String("running")) || line == QLatin1String("handed-over"))
+                return line;
+        }
+    }
+    static bool EndsCleanly(QProcess *process)
+    {
+        return process->waitForFinished(60000) && process->exitStatus() == QProcess::NormalExit &&
+               process->exitCode() == 0;
+    }
+    QStringList HandledArguments() const
+    {
+        QStringList arguments;
+        const QByteArray log = FFolder.Read("log");
+        qsizetype at = 0;
+        while (at < log.size()) {
+            THandOverReader reader;
+            const qsizetype length = 4 + GetInt32(log.constData() + at);
+            EXPECT_EQ(reader.Feed(QByteArrayView(log).sliced(at, length)), TState::Complete);
+            arguments << reader.Argument();
+            at += length;
+        }
+        return arguments;
+    }
+    void Quit()
+    {
+        QProcess *quit = StartGame("quit");
+        EXPECT_EQ(FirstLine(quit), "handed-over");
+        EXPECT_TRUE(EndsCleanly(quit));
+    }
+
+    TTestFolder FFolder;
+    QString FName;
+    QList<QProcess *> FProcesses;
+};
+} // namespace
+
+TEST_F(SingleInstance, SecondStartHandsOverItsArgumentWholeAndEndsAfterItWasHandled)
+{
+    QProcess *first = StartGame();
+    ASSERT_EQ(FirstLine(first), "running 1");
+    const QFileInfo socket(FName);
+    EXPECT_EQ(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+
+    const QString longName = FFolder.Path(QString(300, QChar(u'g')) + QStringLiteral(".qlg"));
+    QProcess *second = StartGame(longName);
+    EXPECT_EQ(FirstLine(second), "handed-over");
+    ASSERT_TRUE(EndsCleanly(second));
+    // The second start ended only after the running game had handled it.
+    EXPECT_EQ(HandledArguments(), QStringList{longName});
+
+    QProcess *third = StartGame();
+    EXPECT_EQ(FirstLine(third), "handed-over");
+    ASSERT_TRUE(EndsCleanly(third));
+    EXPECT_EQ(HandledArguments(), (QStringList{longName, QString()}));
+
+    Quit();
+    EXPECT_TRUE(EndsCleanly(first));
+}
+
+TEST_F(SingleInstance, ACrashedGameDoesNotBlockTheNextStart)
+{
+    QProcess *crashed = StartGame();
+    ASSERT_EQ(FirstLine(crashed), "running 1");
+    ::kill(pid_t(crashed->processId()), SIGKILL);
+    crashed->waitForFinished();
+    ASSERT_TRUE(QFileInfo::exists(FName)); // its socket and lock are left behind
+    ASSERT_TRUE(QFileInfo::exists(FName + ".lock"));
+
+    QProcess *next = StartGame();
+    ASSERT_EQ(FirstLine(next), "running 1");
+    QProcess *second = StartGame("gift.qlg");
+    EXPECT_EQ(FirstLine(second), "handed-over");
+    EXPECT_TRUE(EndsCleanly(second));
+    EXPECT_EQ(HandledArguments(), QStringList{"gift.qlg"});
+    Quit();
+    EXPECT_TRUE(EndsCleanly(next));
+}
+
+TEST_F(SingleInstance, AStaleSocketFileIsReplaced)
+{
+    // A socket file nobody listens on, as a crash leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = FName.toLocal8Bit();
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+
+    TSingleInstance instance(FName);
+    EXPECT_EQ(instance.Start(QString()), TSingleInstance::TRole::Running);
+    EXPECT_TRUE(instance.IsListening());
+    QStringList handled;
+    instance.SetHandler([&handled](const QString &argument) { handled << argument; });
+
+    // A client on this thread: the acknowledge arrives once the handler ran.
+    QLocalSocket client;
+    client.connectToServer(FName);
+    ASSERT_TRUE(client.waitForConnected(5000));
+    client.write(EncodeHandOver("/tmp/a.qlg"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&client] { return client.bytesAvailable() > 0 || client.state() == QLocalSocket::UnconnectedState; }, 5000));
+    EXPECT_EQ(client.read(1), QByteArray(1, HandOverAcknowledge));
+    EXPECT_EQ(handled, QStringList{"/tmp/a.qlg"});
+}
+
+TEST_F(SingleInstance, AnInvalidFrameIsDroppedWithoutReachingTheHandler)
+{
+    TSingleInstance instance(FName);
+    ASSERT_EQ(instance.Start(QString()), TSingleInstance::TRole::Running);
+    int calls = 0;
+    instance.SetHandler([&calls](const QString &) { ++calls; });
+    QLocalSocket client;
+    client.connectToServer(FName);
+    ASSERT_TRUE(client.waitForConnected(5000));
+    QByteArray frame;
+    AppendInt32(frame, 100 * 1024 * 1024);
+    client.write(frame + "abc");
+    EXPECT_TRUE(QTest::qWaitFor([&client] { return client.state() == QLocalSocket::UnconnectedState; }, 5000));
+    EXPECT_EQ(client.bytesAvailable(), 0);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SingleInstance, TwoSimultaneousFirstStartsEndWithOneGame)
+{
+    QProcess *one = StartGame();
+    QProcess *two = StartGame();
+    const QStringList answers = {FirstLine(one), FirstLine(two)};
+    EXPECT_EQ(answers.count("running 1"), 1) << answers.join(", ").toStdString();
+    EXPECT_EQ(answers.count("handed-over"), 1) << answers.join(", ").toStdString();
+    QProcess *loser = answers[0] == "handed-over" ? one : two;
+    QProcess *winner = loser == one ? two : one;
+    EXPECT_TRUE(EndsCleanly(loser));
+    EXPECT_EQ(HandledArguments(), QStringList{QString()});
+    Quit();
+    EXPECT_TRUE(EndsCleanly(winner));
+}
