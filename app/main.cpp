@@ -1,4 +1,8 @@
 #include "app/Main.h"
+#include "app/QLDM.h"
+#include "app/QLResources.h"
+#include "app/QLSingleInstance.h"
+#include "mail/Mail.h"
 
 #include <QApplication>
 
@@ -6,7 +10,20 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quilora"));
-    TQuiloraMainForm mainForm;
+    QApplication::setApplicationVersion(QStringLiteral("1.04"));
+
+    const QStringList arguments = QApplication::arguments();
+    const QString argument = HandOverArgument(arguments.value(1));
+
+    TSingleInstance instance;
+    if (instance.Start(argument) == TSingleInstance::TRole::HandedOver)
+        return 0;
+
+    QApplication::setWindowIcon(ProgramIcon());
+    TQuiloraMainForm mainForm(argument);
+    TQLDataModule dataModule;
+    instance.SetHandler([&mainForm](const QString &handedOver) { mainForm.WMCopyData(handedOver); });
     mainForm.show();
+    CleanMailOutbox();
     return application.exec();
 }
