@@ -152,6 +152,13 @@ protected:
         QCoreApplication::processEvents();
         Form->ActionListUpdate();
     }
+    // With QUILORA_SHOTS set, keeps a picture of the window there for people to look at.
+    void Shot(const char *name) const
+    {
+        const QString folder = qEnvironmentVariable("QUILORA_SHOTS");
+        if (!folder.isEmpty())
+            Form->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
     QAction *A(const char *name) const { return Form->Action(QString::fromLatin1(name)); }
     void Run(const char *name)
     {

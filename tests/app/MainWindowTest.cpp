@@ -370,6 +370,7 @@ TEST_F(MainBoardTest, DraggingRowsAndColumnsStepsSnapsWrapsAndSolves)
     const QRect column(Form->Puzzle()->CellWidth, 0, Form->Puzzle()->CellWidth, Form->BoardView()->height());
     EXPECT_FALSE(Form->BoardView()->TakeChangedRegion().isEmpty());
     MoveTo(Centre(2, 1) + QPoint(40, Grip() + 12)); // held on the column's line
+    Shot("dragging");
     EXPECT_TRUE(column.contains(Form->BoardView()->TakeChangedRegion().boundingRect()));
     EXPECT_EQ(Form->Puzzle()->DragState, 3);
     MoveTo(Centre(2, 2));
@@ -398,6 +399,7 @@ TEST_F(MainBoardTest, DraggingRowsAndColumnsStepsSnapsWrapsAndSolves)
     Release(Centre(3, 1) - QPoint(Form->Puzzle()->CellWidth / 2 - 2, 0));
     EXPECT_EQ(Moves(), moves + 3);
 
+    Shot("solved");
     // That move completed the picture: victory, no grid, handlers off, file already marked solved.
     EXPECT_TRUE(Form->Puzzle()->Solved);
     EXPECT_EQ(Form->Sound(TQuiloraMainForm::VictorySound).Requests(), 1);
