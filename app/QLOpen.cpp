@@ -20,7 +20,8 @@
 #include <QTableView>
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr int FormWidth = 584;
 constexpr int FormHeight = 436;
 constexpr int FormMinHeight = 332;
@@ -164,7 +165,10 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
 
 TOpenForm::~TOpenForm() = default;
 
-int TOpenForm::Scaled(int pixels) const { return qRound(pixels * std::max(1.0, logicalDpiX() / 96.0)); }
+int TOpenForm::Scaled(int pixels) const
+{
+    return qRound(pixels * std::max(1.0, logicalDpiX() / 96.0));
+}
 
 void TOpenForm::SetMode(TMode mode)
 {
@@ -276,9 +280,8 @@ QStringList TOpenForm::SelectedNames() const
     QList<int> listed;
     for (const QModelIndex &index : RxDBGrid->selectionModel()->selectedRows())
         listed.append(index.row());
-    std::sort(listed.begin(), listed.end(), [this](int a, int b) {
-        return PuzzleRxMD->Row(a).ListIndex < PuzzleRxMD->Row(b).ListIndex;
-    });
+    std::sort(listed.begin(), listed.end(),
+              [this](int a, int b) { return PuzzleRxMD->Row(a).ListIndex < PuzzleRxMD->Row(b).ListIndex; });
     QStringList names;
     for (int row : listed)
         names.append(PuzzleRxMD->Row(row).Name);
@@ -319,9 +322,15 @@ void TOpenForm::FillFromLibrary()
     UpdateGiftCaption();
 }
 
-bool TOpenForm::IsEmpty() const { return PuzzleRxMD->Count() == 0; }
+bool TOpenForm::IsEmpty() const
+{
+    return PuzzleRxMD->Count() == 0;
+}
 
-int TOpenForm::RowCount() const { return PuzzleRxMD->Count(); }
+int TOpenForm::RowCount() const
+{
+    return PuzzleRxMD->Count();
+}
 
 QString TOpenForm::NameAt(int row) const
 {
@@ -334,7 +343,10 @@ int TOpenForm::CurrentRow() const
     return current.isValid() && current.row() < PuzzleRxMD->Count() ? current.row() : -1;
 }
 
-QString TOpenForm::CurrentName() const { return NameAt(CurrentRow()); }
+QString TOpenForm::CurrentName() const
+{
+    return NameAt(CurrentRow());
+}
 
 std::int32_t TOpenForm::CurrentVersion() const
 {
@@ -411,7 +423,10 @@ void TOpenForm::CurrentRowChanged()
     RxDBGrid->verticalHeader()->viewport()->update();
 }
 
-void TOpenForm::PuzzleRxMDAfterScroll() { FileNameEdit->setText(CurrentName()); }
+void TOpenForm::PuzzleRxMDAfterScroll()
+{
+    FileNameEdit->setText(CurrentName());
+}
 
 void TOpenForm::ShowCurrentPuzzle()
 {
@@ -472,7 +487,10 @@ void TOpenForm::UpdateGiftCaption()
     setWindowTitle(Translate(QStringLiteral("Puzzle(s) selected for gift: ")) + QString::number(count));
 }
 
-void TOpenForm::UpdateActions() { DeleteAction->setEnabled(!IsEmpty()); }
+void TOpenForm::UpdateActions()
+{
+    DeleteAction->setEnabled(!IsEmpty());
+}
 
 void TOpenForm::DeleteActionExecute(Qt::KeyboardModifiers modifiers)
 {

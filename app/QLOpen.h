@@ -20,7 +20,8 @@ class TPuzzleTable;
 // The puzzle browser: lists the library and picks puzzles to open, the name to
 // save under, or the puzzles of a gift. Between uses its table also serves the
 // main window's Next and Previous commands.
-class TOpenForm : public TPlacedDialog {
+class TOpenForm : public TPlacedDialog
+{
     Q_OBJECT
 public:
     explicit TOpenForm(QWidget *parent = nullptr);
@@ -28,7 +29,7 @@ public:
 
     // The three uses. Each refills the table from the library first and throws
     // TQuiloraError, without showing the dialog, when the library folder is missing.
-    bool SelectForOpen();                                            // true: OK and table not empty; chosen = current row
+    bool SelectForOpen(); // true: OK and table not empty; chosen = current row
     bool SelectForSave(const QString &suggestedName, QString &name); // name: a valid, plain file name
     bool SelectForGift();                                            // true: OK and not empty; names: SelectedNames()
 

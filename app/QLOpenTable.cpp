@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
+namespace
+{
 struct TFieldInfo {
     const char *Name;
     const char *Title;
@@ -23,12 +24,18 @@ constexpr TFieldInfo Fields[TPuzzleTable::FieldCount] = {
     {"EffectName", "Effect", 22, 171},
 };
 
-QString Cut(const QString &text, int field) { return text.left(Fields[field].Width); }
+QString Cut(const QString &text, int field)
+{
+    return text.left(Fields[field].Width);
+}
 } // namespace
 
 TPuzzleTable::TPuzzleTable(QObject *parent) : QAbstractTableModel(parent) {}
 
-QString TPuzzleTable::FieldName(int field) { return QString::fromLatin1(Fields[field].Name); }
+QString TPuzzleTable::FieldName(int field)
+{
+    return QString::fromLatin1(Fields[field].Name);
+}
 
 int TPuzzleTable::FieldByName(const QString &name)
 {
@@ -38,11 +45,20 @@ int TPuzzleTable::FieldByName(const QString &name)
     return -1;
 }
 
-QString TPuzzleTable::Title(int field) { return QString::fromLatin1(Fields[field].Title); }
+QString TPuzzleTable::Title(int field)
+{
+    return QString::fromLatin1(Fields[field].Title);
+}
 
-int TPuzzleTable::FieldWidth(int field) { return Fields[field].Width; }
+int TPuzzleTable::FieldWidth(int field)
+{
+    return Fields[field].Width;
+}
 
-int TPuzzleTable::ColumnWidth(int field) { return Fields[field].ColumnWidth; }
+int TPuzzleTable::ColumnWidth(int field)
+{
+    return Fields[field].ColumnWidth;
+}
 
 TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex)
 {
@@ -144,9 +160,15 @@ void TPuzzleTable::SortOnFields(const QList<int> &fields)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-int TPuzzleTable::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : Count(); }
+int TPuzzleTable::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : Count();
+}
 
-int TPuzzleTable::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : FieldCount; }
+int TPuzzleTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : FieldCount;
+}
 
 QVariant TPuzzleTable::data(const QModelIndex &index, int role) const
 {
@@ -258,8 +280,8 @@ void TRowIndicator::PaintMarks(QPainter &painter, const QRect &rect, bool curren
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
-        const QPointF tick[] = {{left, middle}, {left + size * 0.35, middle + size * 0.4},
-                                {left + size, middle - size * 0.45}};
+        const QPointF tick[] = {
+            {left, middle}, {left + size * 0.35, middle + size * 0.4}, {left + size, middle - size * 0.45}};
         painter.drawPolyline(tick, 3);
     }
 }

@@ -24,7 +24,8 @@ struct TPuzzleRow {
 
 // The browser's in-memory table: the rows of the last fill, in the order of
 // the last title sort.
-class TPuzzleTable : public QAbstractTableModel {
+class TPuzzleTable : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     // Grid columns, also the sort fields.
@@ -32,7 +33,7 @@ public:
 
     explicit TPuzzleTable(QObject *parent = nullptr);
 
-    static QString FieldName(int field); // "Name", "Type", "Legend", "EffectName"
+    static QString FieldName(int field);         // "Name", "Type", "Legend", "EffectName"
     static int FieldByName(const QString &name); // -1 when unknown
     static QString Title(int field);             // "Name", "Status", "Legend", "Effect"
     static int FieldWidth(int field);            // characters a text field holds
@@ -69,7 +70,8 @@ private:
 
 // Paints the cursor row highlighted, like a data grid, and rows selected for a
 // gift on a colour of their own, so both stay visible at once.
-class TPuzzleRowDelegate : public QStyledItemDelegate {
+class TPuzzleRowDelegate : public QStyledItemDelegate
+{
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -81,7 +83,8 @@ protected:
 
 // The row indicator: an arrow at the cursor row and a tick at rows selected
 // for a gift.
-class TRowIndicator : public QHeaderView {
+class TRowIndicator : public QHeaderView
+{
     Q_OBJECT
 public:
     explicit TRowIndicator(QWidget *parent = nullptr);

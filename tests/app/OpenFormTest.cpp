@@ -24,10 +24,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Answers the browser's messages and remembers them.
-class TBrowserPrompts : public TPrompts {
+class TBrowserPrompts : public TPrompts
+{
 public:
     struct TShown {
         QString Caption;
@@ -36,8 +38,8 @@ public:
     };
     QList<TShown> Shown;
 
-    QMessageBox::StandardButton Message(QWidget *, const QString &caption, const QString &text,
-                                        QMessageBox::Icon icon, QMessageBox::StandardButtons,
+    QMessageBox::StandardButton Message(QWidget *, const QString &caption, const QString &text, QMessageBox::Icon icon,
+                                        QMessageBox::StandardButtons,
                                         QMessageBox::StandardButton defaultButton) override
     {
         Shown.append({caption, text, icon});
@@ -53,7 +55,8 @@ struct TDeleteCall {
     bool operator==(const TDeleteCall &) const = default;
 };
 
-class OpenFormTest : public testing::Test {
+class OpenFormTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -130,10 +133,7 @@ protected:
             names << Form->NameAt(row);
         return names;
     }
-    QString Cell(int row, int column) const
-    {
-        return Form->RxDBGrid->model()->index(row, column).data().toString();
-    }
+    QString Cell(int row, int column) const { return Form->RxDBGrid->model()->index(row, column).data().toString(); }
     void ClickTitle(int column)
     {
         QHeaderView *titles = Form->RxDBGrid->horizontalHeader();
@@ -268,8 +268,7 @@ TEST_F(OpenFormTest, OpenReturnsTheChosenRowAndComesBackToIt)
     OnEachShow({[&] {
                     ClickRow(2);
                     EXPECT_EQ(Form->FileNameEdit->text(), QStringLiteral("Cherry"));
-                    const QPoint banana =
-                        Form->RxDBGrid->visualRect(Form->RxDBGrid->model()->index(1, 1)).center();
+                    const QPoint banana = Form->RxDBGrid->visualRect(Form->RxDBGrid->model()->index(1, 1)).center();
                     QTest::mouseClick(Form->RxDBGrid->viewport(), Qt::LeftButton, {}, banana);
                     QTest::mouseDClick(Form->RxDBGrid->viewport(), Qt::LeftButton, {}, banana);
                     EXPECT_FALSE(Form->isVisible()) << "double click";
@@ -427,11 +426,12 @@ TEST_F(OpenFormTest, ValidateNameRefusesBadAndUnsafeNames)
         const char *Name;
         bool Valid;
     } cases[] = {
-        {"Sunset", true}, {"Photo 1", true}, {"Sommer-2002 (Kids)", true}, {"", false},
-        {"a<b", false},   {"a>b", false},    {"say \"hi\"", false},        {"x[1]", false},
-        {"x]", false},    {"a|b", false},    {"../evil", false},           {"a/b", false},
-        {"a\\b", false},  {"c:", false},     {".", false},                 {"..", false},
-        {"tab\there", false},
+        {"Sunset", true},      {"Photo 1", true},    {"Sommer-2002 (Kids)", true},
+        {"", false},           {"a<b", false},       {"a>b", false},
+        {"say \"hi\"", false}, {"x[1]", false},      {"x]", false},
+        {"a|b", false},        {"../evil", false},   {"a/b", false},
+        {"a\\b", false},       {"c:", false},        {".", false},
+        {"..", false},         {"tab\there", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TOpenForm::ValidateName(QString::fromUtf8(c.Name)), c.Valid) << c.Name;
@@ -579,8 +579,7 @@ TEST_F(OpenFormTest, ShiftDeleteDeletesWithoutAQuestion)
         QTest::mouseClick(Form->CancelBitBtn, Qt::LeftButton);
     }});
     EXPECT_FALSE(Form->SelectForOpen());
-    const QList<TDeleteCall> expected = {
-        {"Banana", false}, {"Cherry", true}, {"Cherry", true}, {"Apple", false}};
+    const QList<TDeleteCall> expected = {{"Banana", false}, {"Cherry", true}, {"Cherry", true}, {"Apple", false}};
     EXPECT_EQ(Deletes, expected);
     EXPECT_FALSE(QFile::exists(PuzzleFileName(QStringLiteral("Banana"))));
     EXPECT_TRUE(ListLibrary().isEmpty());
