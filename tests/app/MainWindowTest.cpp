@@ -322,6 +322,8 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     MakeLibraryPuzzle(Folder, QStringLiteral("Anim"), 2, 2);
     Start();
     ASSERT_TRUE(Form->Puzzle());
+    Idle();
+    ASSERT_TRUE(A("TangleAction")->isEnabled());
     int disabled = -1;
     bool handlers = true;
     QTimer::singleShot(30, [&] {
@@ -333,7 +335,8 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
         for (const QAction *action : Form->Commands())
             disabled -= action->isEnabled() ? 1 : 0;
     });
-    Run("TangleAction");
+    A("TangleAction")->trigger(); // the timer fires inside the animation, which lasts far longer
+    Idle();
     EXPECT_EQ(disabled, 50);
     EXPECT_FALSE(handlers);
     EXPECT_TRUE(Form->BoardHandlersAttached());
