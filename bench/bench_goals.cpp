@@ -1,0 +1,321 @@
+// The speed and memory goals in one table: each task of the game next to its
+// physical floor measured in the same run. Run through scripts/bench.sh.
+#include "common/QLPaths.h"
+#include "engine/QLPuzzle.h"
+#include "imaging/QLJpeg.h"
+#include "storage/QLLibrary.h"
+#include "storage/QLSaving.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <turbojpeg.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Best of several runs: the least disturbed measurement of each side.
+double BestSeconds(int runs, const std::function<void()> &task)
+{
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        task();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+// A picture with gradients and fine detail, so its JPEG is as large as a photo's.
+void PaintPicture(TBitmap &bitmap, int width, int height)
+{
+    bitmap.SetSize(width, height);
+    for (int y = 0; y < height; ++y) {
+        uchar *line = bitmap.ScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const unsigned noise = (unsigned(x) * 2654435761u ^ unsigned(y) * 40503u) >> 27;
+            line[3 * x] = uchar((x * 255 / width + noise) & 255);
+            line[3 * x + 1] = uchar((y * 255 / height + ((x / 7) & 15)) & 255);
+            line[3 * x + 2] = uchar(((x + y) / 5 + noise * 3) & 255);
+        }
+    }
+}
+
+QString WriteJpeg(const QString &path, int width, int height)
+{
+    TBitmap picture;
+    PaintPicture(picture, width, height);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeJpeg(picture, 90)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// The floor of every picture task: libjpeg-turbo decoding straight to BGR.
+void BareDecode(tjhandle handle, const QByteArray &bytes, std::vector<unsigned char> &pixels)
+{
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
+                        &colorspace);
+    pixels.resize(size_t(width) * size_t(height) * 3);
+    if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height,
+                      TJPF_BGR, 0) != 0)
+        qFatal("bare decode failed");
+}
+
+struct TRow {
+    QString Task;
+    double Program;
+    double Floor;
+    double Goal;
+    QString Unit = QStringLiteral("ms");
+};
+
+void PrintTable(const std::vector<TRow> &rows)
+{
+    std::printf("| %-52s | %12s | %12s | %7s | %6s | %-4s |\n", "task", "program", "floor", "ratio", "goal", "met");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(14, '-').c_str(),
+                std::string(14, '-').c_str(), std::string(9, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(6, '-').c_str());
+    for (const TRow &row : rows) {
+        const double ratio = row.Program / row.Floor;
+        const double scale = row.Unit == QLatin1String("ms") ? 1000.0 : 1.0;
+        std::printf("| %-52s | %9.3f %-2s | %9.3f %-2s | %7.2f | %6.2f | %-4s |\n", qPrintable(row.Task),
+                    row.Program * scale, qPrintable(row.Unit), row.Floor * scale, qPrintable(row.Unit), ratio,
+                    row.Goal, ratio <= row.Goal ? "yes" : "NO");
+    }
+}
+
+// A host with a board picture and the board area of the game's window.
+struct TBenchHost {
+    explicit TBenchHost(QSize viewport = QSize(1280, 800))
+    {
+        Settings.Board = &Board;
+        Settings.Viewport = viewport;
+    }
+    TBitmap Board;
+    TPuzzleSettings Settings;
+};
+
+// Saves a tangled puzzle made from the picture, at actual size.
+void MakeLibraryPuzzle(const QString &picture, const QString &name)
+{
+    TBenchHost host(QSize(8000, 8000));
+    TPuzzle puzzle(host.Settings);
+    puzzle.CreateFromPicture(picture);
+    puzzle.Tangle();
+    puzzle.Name = name;
+    SaveEditedPuzzle(puzzle);
+}
+
+TRow OpenLibraryPuzzle(const QTemporaryDir &dir, tjhandle handle)
+{
+    MakeLibraryPuzzle(WriteJpeg(dir.filePath(QStringLiteral("open.jpg")), 1600, 1200), QStringLiteral("Open"));
+    const QByteArray file = ReadAll(PuzzleFileName(QStringLiteral("Open")));
+    const qint32 thumbnailOffset = qFromLittleEndian<qint32>(file.constData() + 12);
+    const QByteArray picture = file.mid(1779, thumbnailOffset - 1779);
+    std::vector<unsigned char> pixels;
+    const double program = BestSeconds(7, [] {
+        TBenchHost host;
+        TPuzzle puzzle(host.Settings);
+        puzzle.Name = QStringLiteral("Open");
+        if (!puzzle.LoadFromFile(false))
+            qFatal("the puzzle does not load");
+        puzzle.Zoom = puzzle.BestFitZoom();
+        puzzle.Rescale();
+    });
+    const double floor = BestSeconds(7, [&] { BareDecode(handle, picture, pixels); });
+    return {QStringLiteral("open a 1600 x 1200 library puzzle (best fit, drawn)"), program, floor, 1.25};
+}
+
+TRow NewFromPicture(const QString &picture, tjhandle handle)
+{
+    std::vector<unsigned char> pixels;
+    const double program = BestSeconds(3, [&] {
+        TBenchHost host;
+        TPuzzle puzzle(host.Settings);
+        puzzle.CreateFromPicture(picture);
+        puzzle.FitToView(false);
+    });
+    const double floor = BestSeconds(3, [&] { BareDecode(handle, ReadAll(picture), pixels); });
+    return {QStringLiteral("New from a 24-megapixel JPEG to the drawn board"), program, floor, 1.3};
+}
+
+TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
+{
+    const QString folder = dir.filePath(QStringLiteral("big"));
+    QDir().mkpath(folder);
+    SetLibraryFolder(folder);
+    MakeLibraryPuzzle(WriteJpeg(dir.filePath(QStringLiteral("list.jpg")), 1200, 900), QStringLiteral("Model"));
+    const QByteArray model = ReadAll(PuzzleFileName(QStringLiteral("Model")));
+    QFile::remove(PuzzleFileName(QStringLiteral("Model")));
+    for (int i = 0; i < 500; ++i) {
+        QFile out(PuzzleFileName(QStringLiteral("Puzzle %1").arg(i, 3, 10, QLatin1Char('0'))));
+        if (!out.open(QIODevice::WriteOnly) || out.write(model) != model.size())
+            qFatal("cannot write the library");
+    }
+    const qint32 thumbnailOffset = qFromLittleEndian<qint32>(model.constData() + 12);
+    const qint32 descriptionOffset = qFromLittleEndian<qint32>(model.constData() + 16);
+    const QByteArray thumbnail = model.mid(thumbnailOffset, descriptionOffset - thumbnailOffset);
+    std::vector<unsigned char> pixels;
+    const double program = BestSeconds(5, [] {
+        if (ListLibrary().size() != 500)
+            qFatal("the library does not list");
+    });
+    const double floor = BestSeconds(5, [&] {
+        for (int i = 0; i < 500; ++i)
+            BareDecode(handle, thumbnail, pixels);
+    });
+    return {QStringLiteral("list a library of 500 puzzles"), program, floor, 0.75};
+}
+
+// A 5 x 5 puzzle of a 1920 x 1080 picture played at actual size.
+struct TPlayedPuzzle {
+    explicit TPlayedPuzzle(TEffectKind effect) : Host(QSize(4000, 4000))
+    {
+        Host.Settings.Rows = 5;
+        Host.Settings.Columns = 5;
+        Host.Settings.Effect = effect;
+        PaintPicture(*Puzzle.SourcePicture, 1920, 1080);
+        Puzzle.NewBoard();
+        Puzzle.EditMode = false;
+        Puzzle.Tangled = true;
+        Puzzle.Redraw();
+    }
+    TBenchHost Host;
+    TPuzzle Puzzle{Host.Settings};
+};
+
+TRow DragStep(bool row)
+{
+    TPlayedPuzzle played(ekObscure);
+    TPuzzle &puzzle = played.Puzzle;
+    const TBoardPoint center = puzzle.CellCenter(BoardPoint(3, 3));
+    puzzle.SelectAt(center.X, center.Y);
+    puzzle.DragState = 1;
+    if (!puzzle.TryStartDrag(center.X + (row ? puzzle.Grip : 0), center.Y + (row ? 0 : puzzle.Grip)))
+        qFatal("the drag did not start");
+    const TBitmap &strip = row ? *puzzle.RowStrip : *puzzle.ColumnStrip;
+    std::vector<unsigned char> source(size_t(strip.Width()) * strip.Height() * 3, 1), target(source.size());
+    constexpr int Steps = 2000;
+    const double program = BestSeconds(5, [&] {
+        for (int step = 0; step < Steps; ++step) {
+            const int offset = (step * 37) % 1000;
+            puzzle.DrawStripAt(center.X + (row ? offset : 0), center.Y + (row ? 0 : offset));
+        }
+    }) / Steps;
+    const double floor = BestSeconds(5, [&] {
+        for (int step = 0; step < Steps; ++step) {
+            source[size_t(step) % source.size()] ^= 1;
+            std::memcpy(target.data(), source.data(), source.size());
+        }
+    }) / Steps;
+    return {row ? QStringLiteral("one drag step of a row, 1920 x 1080 board")
+                : QStringLiteral("one drag step of a column, 1920 x 1080 board"),
+            program, floor, 2.0};
+}
+
+std::vector<TRow> EffectPictures()
+{
+    std::vector<TRow> rows;
+    for (int kind = 0; kind < EffectKindCount; ++kind) {
+        TPlayedPuzzle played(TEffectKind(kind));
+        const TBitmap &scaled = *played.Puzzle.ScaledPicture;
+        std::vector<unsigned char> bytes(size_t(scaled.Width()) * scaled.Height() * 3, 100);
+        const double program = BestSeconds(5, [&] { played.Puzzle.BuildEffectPicture(); });
+        const double floor = BestSeconds(5, [&] {
+            for (unsigned char &v : bytes)
+                v = static_cast<unsigned char>(255 - v);
+        });
+        rows.push_back({QStringLiteral("BuildEffectPicture %1, 1920 x 1080, 5 x 5")
+                            .arg(EffectName(std::uint32_t(kind), false).trimmed()),
+                        program, floor, 3.0});
+    }
+    return rows;
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Run in a child process, so the peak belongs to opening the picture alone.
+int MeasurePeak(const QString &picture)
+{
+    TBenchHost host;
+    TPuzzle puzzle(host.Settings);
+    const long before = PeakKilobytes();
+    puzzle.CreateFromPicture(picture);
+    puzzle.FitToView(false);
+    std::printf("%ld\n", PeakKilobytes() - before);
+    return 0;
+}
+
+TRow PeakMemory(const QString &picture)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), picture});
+    child.waitForFinished(-1);
+    const double used = child.readAllStandardOutput().trimmed().toDouble() * 1024.0;
+    TBitmap probe;
+    const QByteArray bytes = ReadAll(picture);
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    tjDecompressHeader3(handle, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                        static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling, &colorspace);
+    tjDestroy(handle);
+    return {QStringLiteral("peak memory opening a 24-megapixel picture"), used / 1048576.0,
+            double(width) * height * 3 / 1048576.0, 2.0, QStringLiteral("MB")};
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--peak")
+        return MeasurePeak(QString::fromLocal8Bit(argv[2]));
+
+    QTemporaryDir dir;
+    SetLibraryFolder(dir.path());
+    tjhandle handle = tjInitDecompress();
+    const QString big = WriteJpeg(dir.filePath(QStringLiteral("big.jpg")), 6000, 4000);
+
+    std::vector<TRow> rows;
+    rows.push_back(OpenLibraryPuzzle(dir, handle));
+    rows.push_back(NewFromPicture(big, handle));
+    rows.push_back(ListLibraryOf500(dir, handle));
+    rows.push_back(DragStep(true));
+    rows.push_back(DragStep(false));
+    for (const TRow &row : EffectPictures())
+        rows.push_back(row);
+    rows.push_back(PeakMemory(big));
+    tjDestroy(handle);
+    PrintTable(rows);
+    return 0;
+}

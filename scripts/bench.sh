@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode and prints the goals table: each task,
+# the program's time, the floor measured in the same run, and their ratio.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+QUILORA_BUILD_DIR=build-bench ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DQUILORA_BENCH=ON -DQUILORA_TESTS=OFF
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+./build-bench/bench/bench_goals
+if [ "${1:-}" = "--all" ]; then
+  for b in build-bench/bench/bench_*; do
+    [ "$(basename "$b")" = bench_goals ] || "$b"
+  done
+fi
