@@ -30,8 +30,10 @@ TGiftAimForm::TGiftAimForm(QWidget *parent) : TPlacedDialog(parent)
     connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
+    auto *question = new QLabel(QStringLiteral("Where should the gift go?"), this);
     auto *choices = new QVBoxLayout;
     choices->setSpacing(8);
+    choices->setContentsMargins(8, 0, 0, 0);
     choices->addWidget(SaveOnDiskCheckBox);
     choices->addWidget(SendByEMailCheckBox);
     auto *buttons = new QHBoxLayout;
@@ -40,11 +42,12 @@ TGiftAimForm::TGiftAimForm(QWidget *parent) : TPlacedDialog(parent)
     buttons->addWidget(CancelBitBtn);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 12);
+    layout->addWidget(question);
+    layout->addSpacing(4);
     layout->addLayout(choices);
     layout->addSpacing(14);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(300);
     UpdateOK();
 }
 
