@@ -90,6 +90,7 @@ public:
         setObjectName(action->objectName() + QStringLiteral("Item"));
         setMouseTracking(true);
         setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::StrongFocus);
         connect(action, &QAction::changed, this, qOverload<>(&QWidget::update));
     }
     QAction *Action() const { return FAction; }
@@ -110,18 +111,62 @@ protected:
     }
     void enterEvent(QEnterEvent *) override { update(); }
     void leaveEvent(QEvent *) override { update(); }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            Activate();
+    }
+    // The arrows walk the grid; at its left and right edges they go on to the
+    // neighbouring menus, as in any menu.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString caption = FAction->text();
+        int rows = caption.at(0).digitValue(), columns = caption.at(2).digitValue();
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Activate();
             return;
+        case Qt::Key_Up:
+            rows = rows == 2 ? 5 : rows - 1;
+            break;
+        case Qt::Key_Down:
+            rows = rows == 5 ? 2 : rows + 1;
+            break;
+        case Qt::Key_Left:
+            if (columns == 2) {
+                event->ignore();
+                return;
+            }
+            --columns;
+            break;
+        case Qt::Key_Right:
+            if (columns == 5) {
+                event->ignore();
+                return;
+            }
+            ++columns;
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+        if (QWidget *next = FMenu->findChild<QWidget *>(QStringLiteral("Action%1x%2Item").arg(rows).arg(columns)))
+            next->setFocus(Qt::TabFocusReason);
+    }
+
+private:
+    void Activate()
+    {
         if (!FAction->isEnabled())
             return;
         // Close the menu first, as a menu item does, then run the command.
         FMenu->close();
         QTimer::singleShot(0, FAction, &QAction::trigger);
     }
-
-private:
     QStyleOptionMenuItem Option() const
     {
         QStyleOptionMenuItem option;
@@ -140,13 +185,33 @@ private:
             option.state |= QStyle::State_Enabled;
         else
             option.palette.setCurrentColorGroup(QPalette::Disabled);
-        if (FAction->isEnabled() && underMouse())
+        if (FAction->isEnabled() && (underMouse() || hasFocus()))
             option.state |= QStyle::State_Selected;
         return option;
     }
 
     QAction *FAction;
     QMenu *FMenu;
+};
+
+// The split menu's grid: keyboard focus coming into it lands on the ticked split.
+class TSplitGrid : public QWidget
+{
+public:
+    explicit TSplitGrid(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void focusInEvent(QFocusEvent *) override
+    {
+        const QList<TSplitMenuItem *> items = findChildren<TSplitMenuItem *>();
+        for (TSplitMenuItem *item : items)
+            if (item->Action()->isChecked()) {
+                item->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        if (!items.isEmpty())
+            items.constFirst()->setFocus(Qt::TabFocusReason);
+    }
 };
 
 QFrame *MenuSeparator(QWidget *parent, QFrame::Shape shape)
@@ -427,7 +492,7 @@ void TQuiloraMainForm::CreateMenus()
     // The sixteen splits as four columns side by side, one per column count.
     FSplitMenu = bar->addMenu(QStringLiteral("Split"));
     FSplitMenu->setObjectName(QStringLiteral("SplitMenu"));
-    auto *grid = new QWidget(FSplitMenu);
+    auto *grid = new TSplitGrid(FSplitMenu);
     grid->setObjectName(QStringLiteral("SplitGrid"));
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
