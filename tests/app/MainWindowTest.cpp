@@ -984,3 +984,21 @@ TEST_F(MainMailTest, WithoutAMailProgramTheGiftCanBeSavedInstead)
         EXPECT_FALSE(QFile::exists(GiftFileName()));
     }
 }
+
+TEST_F(MainBoardTest, HoldingNextRepeatsItUntilTheLastPuzzle)
+{
+    for (const char *name : {"Alpha", "Beta", "Gamma"})
+        MakeLibraryPuzzle(Folder, QString::fromLatin1(name), 2, 2);
+    Start();
+    ASSERT_EQ(Form->Puzzle()->Name, QStringLiteral("Alpha"));
+    auto *next = qobject_cast<QToolButton *>(Form->SpeedBar()->widgetForAction(A("NextPuzzleAction")));
+    ASSERT_TRUE(next);
+    Idle();
+    // Held past the first repeat, then released: at least two steps.
+    QTest::mousePress(next, Qt::LeftButton, Qt::NoModifier, next->rect().center());
+    QTest::qWait(800);
+    QTest::mouseRelease(next, Qt::LeftButton, Qt::NoModifier, next->rect().center());
+    Idle();
+    EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Gamma"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quilora - Gamma"));
+}
