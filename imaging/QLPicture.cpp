@@ -53,8 +53,13 @@ private:
 };
 
 struct TBmpHeader {
-    qint64 Width = 0, Height = 0, PixelBytes = -1; // PixelBytes -1: compressed, size unknown
-    qint64 PixelOffset = 0;
+    qint64 Width = 0, Height = 0, PixelOffset = 0;
+    int Bits = 0;
+    bool Compressed = false;
+
+    // The length of the pixel rows; only for a size within the limits, and
+    // -1 for compressed data, whose length the header does not tell.
+    qint64 PixelBytes() const { return Compressed ? -1 : (Width * Bits + 31) / 32 * 4 * Height; }
 };
 
 // The size and pixel layout from the file and info headers. Qt's reader gets
@@ -75,25 +80,25 @@ TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
         reader.Seek(10);
         header.PixelOffset = quint32(reader.ReadInt32());
         const qint64 infoSize = quint32(reader.ReadInt32());
-        int bits = 0, compression = 0;
+        int compression = 0;
         if (infoSize == 12) { // OS/2 core header: 16-bit sizes
             header.Width = readWord();
             header.Height = readWord();
             reader.ReadBytes(2);
-            bits = readWord();
+            header.Bits = readWord();
         } else {
             header.Width = reader.ReadInt32();
             header.Height = reader.ReadInt32();
             reader.ReadBytes(2);
-            bits = readWord();
+            header.Bits = readWord();
             compression = reader.ReadInt32();
         }
         header.Width = std::abs(header.Width);
         header.Height = std::abs(header.Height); // negative: rows from the top
         constexpr int Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
-        if ((compression == Uncompressed || compression == BitFields || compression == AlphaBitFields) && bits > 0 &&
-            bits <= 32)
-            header.PixelBytes = (header.Width * bits + 31) / 32 * 4 * header.Height;
+        header.Compressed =
+            (compression != Uncompressed && compression != BitFields && compression != AlphaBitFields) ||
+            header.Bits <= 0 || header.Bits > 32;
     } catch (const TQuiloraError &) {
         ThrowPictureError(fileName, QStringLiteral("the BMP header is incomplete"));
     }
@@ -110,7 +115,7 @@ void LoadBmp(TBitmap &bitmap, const QString &fileName)
         CheckPictureSize(header.Width, header.Height, fileName);
         // Qt shows a cut-short file as far as it goes; we refuse it, as the
         // other formats do.
-        if (header.PixelBytes >= 0 && file.size() < header.PixelOffset + header.PixelBytes)
+        if (header.PixelBytes() >= 0 && file.size() < header.PixelOffset + header.PixelBytes())
             ThrowPictureError(fileName, QStringLiteral("the file is cut short"));
     }
     // Always the BMP reader, whatever the content looks like.

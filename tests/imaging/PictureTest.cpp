@@ -391,7 +391,9 @@ TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
     const QByteArray bmp = MakeBmp(24, false, 64, 48);
     QByteArray hugeGif = StillGif();
     hugeGif[6] = char(0x20), hugeGif[7] = char(0x4E), hugeGif[8] = char(0x20), hugeGif[9] = char(0x4E);
-    QByteArray wideGif = StillGif(); // 60000 pixels wide
+    QByteArray enormousBmp = MakeBmp(24, false, 20000, 20000, false);
+    enormousBmp.replace(18, 8, QByteArray("\xFF\xFF\xFF\x7F\x00\x00\x00\x80", 8)); // 2^31 - 1 by -2^31
+    QByteArray wideGif = StillGif();                                               // 60000 pixels wide
     wideGif[6] = char(0x60), wideGif[7] = char(0xEA);
 
     struct TCase {
@@ -413,6 +415,7 @@ TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
         {"no-frame.gif", gif.left(13 + 12) + ";", "no picture"},
         {"cut.bmp", bmp.left(bmp.size() - 100), ""},
         {"huge.bmp", MakeBmp(24, false, 20000, 20000, false), "20000 x 20000"},
+        {"enormous.bmp", enormousBmp, "2147483647 x 2147483648"},
         {"really-a-jpeg.bmp", jpeg, ""},
         {"really-a-bmp.gif", bmp, ""},
     };
