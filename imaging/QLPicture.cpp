@@ -67,6 +67,8 @@ struct TBmpHeader {
 TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
 {
     const QByteArray head = file.read(64);
+    if (!head.startsWith("BM"))
+        ThrowPictureError(fileName, QStringLiteral("this is not a BMP file"));
     TByteReader reader(head);
     TBmpHeader header;
     const auto readWord = [&reader] {
@@ -75,8 +77,6 @@ TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
         return low | high << 8;
     };
     try {
-        if (reader.ReadByte() != 'B' || reader.ReadByte() != 'M')
-            ThrowPictureError(fileName, QStringLiteral("this is not a BMP file"));
         reader.Seek(10);
         header.PixelOffset = quint32(reader.ReadInt32());
         const qint64 infoSize = quint32(reader.ReadInt32());

@@ -416,7 +416,8 @@ TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
         {"cut.bmp", bmp.left(bmp.size() - 100), ""},
         {"huge.bmp", MakeBmp(24, false, 20000, 20000, false), "20000 x 20000"},
         {"enormous.bmp", enormousBmp, "2147483647 x 2147483648"},
-        {"really-a-jpeg.bmp", jpeg, ""},
+        {"really-a-jpeg.bmp", jpeg, "not a BMP"},
+        {"header-only.bmp", bmp.left(20), "incomplete"},
         {"really-a-bmp.gif", bmp, ""},
     };
     const TBitmap before = NoisePicture(3, 2);
