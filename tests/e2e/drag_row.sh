@@ -42,7 +42,7 @@ until window=$(xdotool search --name '^Quilora - Board$' 2>/dev/null | head -n 1
     i=$((i + 1)); [ $i -gt 100 ] && { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
     sleep 0.1
 done
-sleep 1
+sleep 2
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The board is centred in the area below the tool bar; its middle lies on a

@@ -110,10 +110,12 @@ TEST_F(TangleTest, TangleMakesLMinusOneShiftsAlternatingDirectionsAndSavesTheIni
             const size_t lines = size_t(puzzle.Body.ColumnCount() + puzzle.Body.RowCount());
             ASSERT_EQ(shifts.size(), lines - 1);
             // The first shift never moves a line that holds only empty cells.
-            if (c.emptyColumn)
+            if (c.emptyColumn) {
                 EXPECT_FALSE(shifts[0].column && shifts[0].line == puzzle.Body.ColumnCount());
-            if (c.emptyRow)
+            }
+            if (c.emptyRow) {
                 EXPECT_FALSE(!shifts[0].column && shifts[0].line == puzzle.Body.RowCount());
+            }
             // No line twice without a shift of the other direction in between.
             for (size_t i = 0; i < shifts.size(); ++i)
                 for (size_t j = i + 1; j < shifts.size() && shifts[j].column == shifts[i].column; ++j)
