@@ -29,9 +29,10 @@ template <typename Change> void ForEachByte(TBitmap &bitmap, Change change)
 // draw, rows from the top, pixels from the left.
 template <typename Change> void ForEachPixelWithDraw(TBitmap &bitmap, Change change)
 {
-    for (int y = 0; y < bitmap.Height(); ++y) {
+    const int width = bitmap.Width(), height = bitmap.Height();
+    for (int y = 0; y < height; ++y) {
         uchar *pixel = bitmap.ScanLine(y);
-        for (int x = 0; x < bitmap.Width(); ++x, pixel += 3)
+        for (int x = 0; x < width; ++x, pixel += 3)
             change(pixel, QLRandom::Uniform() < 0.5);
     }
 }
