@@ -123,8 +123,14 @@ bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
     if (ask && Ask(this, Translate(QStringLiteral("Delete puzzle ")) + Quote + name + Quote + QLatin1Char('?'),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if (IsPlainFileName(name))
-        QFile::remove(PuzzleFileName(name));
+    if (IsPlainFileName(name)) {
+        QFile file(PuzzleFileName(name));
+        // A puzzle that is already gone counts as deleted; one that stays is reported and kept.
+        if (file.exists() && !file.remove()) {
+            ShowError(QStringLiteral("The puzzle \"%1\" cannot be deleted: %2").arg(name, file.errorString()));
+            return false;
+        }
+    }
     if (FPuzzle && FPuzzle->Name == name) {
         SetCaption(QString());
         ReleaseCatch();

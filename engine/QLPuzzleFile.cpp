@@ -2,6 +2,7 @@
 
 #include "common/ByteStream.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "common/QLPaths.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzleArith.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,11 +25,6 @@ constexpr qint64 FixedPartBytes = 35 + BoardBlockBytes; // 1779: where the pictu
 // The browser's picture box; thumbnails are scaled down to fit it.
 constexpr double ThumbnailBoxWidth = 294;
 constexpr double ThumbnailBoxHeight = 188;
-
-QString Shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Everything read from a file, kept apart until the whole file has been read,
 // so a file that fails to load leaves the puzzle as it was.
@@ -123,7 +118,8 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly))
-        throw TQuiloraError(QStringLiteral("Cannot open the puzzle file %1: %2").arg(Shown(path), file.errorString()));
+        throw TQuiloraError(
+            QStringLiteral("Cannot open the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
 
     TReadPuzzle read;
     auto source = NewBitmap24();
@@ -199,7 +195,7 @@ void TPuzzle::SaveToFile()
     TBitmap *board = Board();
     if (!board || board->Empty())
         throw TQuiloraError(
-            QStringLiteral("Cannot save the puzzle file %1: the board has not been drawn").arg(Shown(path)));
+            QStringLiteral("Cannot save the puzzle file %1: the board has not been drawn").arg(ShownPath(path)));
 
     QByteArray out;
     AppendInt32(out, Version);
@@ -232,15 +228,13 @@ void TPuzzle::SaveToFile()
         out.append(EncodeFileText(line)).append("\r\n");
     const qint64 endOffset = out.size();
     if (endOffset > std::numeric_limits<std::int32_t>::max())
-        throw TQuiloraError(QStringLiteral("Cannot save the puzzle file %1: the puzzle is too large").arg(Shown(path)));
+        throw TQuiloraError(
+            QStringLiteral("Cannot save the puzzle file %1: the puzzle is too large").arg(ShownPath(path)));
     PutInt32(out.data() + ThumbnailOffsetPos, static_cast<std::int32_t>(thumbnailOffset));
     PutInt32(out.data() + ThumbnailOffsetPos + 4, static_cast<std::int32_t>(descriptionOffset));
     PutInt32(out.data() + ThumbnailOffsetPos + 8, static_cast<std::int32_t>(endOffset));
 
-    // Written whole or not at all: a failure never leaves half a puzzle behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-        throw TQuiloraError(QStringLiteral("Cannot write the puzzle file %1: %2").arg(Shown(path), file.errorString()));
+    WriteWholeFile(path, out, QStringLiteral("puzzle file"));
     Thumbnail = std::move(thumbnail);
     SolvedOffset = 33;
     FreshOffset = 34;
@@ -260,25 +254,27 @@ void WriteInPlace(const QString &path, std::initializer_list<TPatch> patches)
 {
     for (const TPatch &patch : patches)
         if (patch.Offset <= 0)
-            throw TQuiloraError(
-                QStringLiteral("Cannot write the puzzle file %1: the puzzle was not read from it").arg(Shown(path)));
+            throw TQuiloraError(QStringLiteral("Cannot write the puzzle file %1: the puzzle was not read from it")
+                                    .arg(ShownPath(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         throw TQuiloraError(
-            QStringLiteral("Cannot open the puzzle file %1 for writing: %2").arg(Shown(path), file.errorString()));
+            QStringLiteral("Cannot open the puzzle file %1 for writing: %2").arg(ShownPath(path), file.errorString()));
     for (const TPatch &patch : patches)
         if (patch.Offset + patch.Bytes.size() > file.size())
             throw TQuiloraError(
-                QStringLiteral("Cannot write the puzzle file %1: it is shorter than its header").arg(Shown(path)));
+                QStringLiteral("Cannot write the puzzle file %1: it is shorter than its header").arg(ShownPath(path)));
     for (const TPatch &patch : patches)
         if (!file.seek(patch.Offset) || file.write(patch.Bytes) != patch.Bytes.size())
             throw TQuiloraError(
-                QStringLiteral("Cannot write the puzzle file %1: %2").arg(Shown(path), file.errorString()));
+                QStringLiteral("Cannot write the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
     if (!file.flush())
-        throw TQuiloraError(QStringLiteral("Cannot write the puzzle file %1: %2").arg(Shown(path), file.errorString()));
+        throw TQuiloraError(
+            QStringLiteral("Cannot write the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw TQuiloraError(QStringLiteral("Cannot write the puzzle file %1: %2").arg(Shown(path), file.errorString()));
+        throw TQuiloraError(
+            QStringLiteral("Cannot write the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
 }
 
 } // namespace

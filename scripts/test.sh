@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless.
+# Sets up, builds and runs every test headless; then runs the tests below the
+# windows a second time under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${QUILORA_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+
+if [ "${QUILORA_SKIP_SANITIZERS:-0}" != 1 ]; then
+  sanitized=(test_common test_imaging test_engine test_storage test_mail test_tools)
+  generator=()
+  if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+  if [ ! -f build-asan/CMakeCache.txt ]; then
+    cmake -S . -B build-asan "${generator[@]}" -DQUILORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build build-asan --parallel "$(nproc)" --target "${sanitized[@]}" quilora-tool
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  for t in "${sanitized[@]}"; do
+    echo "== $t under ASan and UBSan"
+    "build-asan/tests/$t" --gtest_brief=1
+  done
+fi

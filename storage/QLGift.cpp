@@ -3,13 +3,13 @@
 #include "common/ByteStream.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzle.h"
 #include "storage/QLLibrary.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 #include <optional>
@@ -19,30 +19,6 @@
 
 namespace
 {
-QString Shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QByteArray ReadWholeFile(const QString &path, const QString &what)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TQuiloraError(QStringLiteral("Cannot open the %1 %2: %3").arg(what, Shown(path), file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TQuiloraError(QStringLiteral("Cannot read the %1 %2: %3").arg(what, Shown(path), file.errorString()));
-    return bytes;
-}
-
-// Written whole or not at all.
-void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
-        throw TQuiloraError(QStringLiteral("Cannot write the %1 %2: %3").arg(what, Shown(path), file.errorString()));
-}
-
 // The working copy goes away however packing ends.
 class TWorkCopy
 {
@@ -69,7 +45,7 @@ QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
     // found; the player is told instead of receiving a damaged gift.
     if (!puzzle.LoadFromFile(true))
         throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged and cannot be packed into a gift")
-                                .arg(Shown(PuzzleFileName(name))));
+                                .arg(ShownPath(PuzzleFileName(name))));
     puzzle.ResetToFresh();
     QByteArray reset = ReadWholeFile(work.Path(), QStringLiteral("gift working copy"));
     QFile::remove(work.Path());
@@ -153,7 +129,12 @@ TTakeResult TakeGift(const QString &fileName)
         if (!IsPlainFileName(name))
             continue;
         const QString unique = UniquePuzzleName(name);
-        WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QStringLiteral("puzzle file"));
+        try {
+            WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QStringLiteral("puzzle file"));
+        } catch (const TQuiloraError &error) {
+            // The puzzles added so far stay; the player learns how many there are.
+            throw TQuiloraError(TakeMessage(result.Added, false) + QLatin1Char(' ') + error.Message());
+        }
         if (++result.Added == 1)
             result.FirstName = unique;
     }

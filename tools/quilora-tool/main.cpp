@@ -1,4 +1,5 @@
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "common/QLPaths.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzle.h"
@@ -7,6 +8,7 @@
 #include "storage/QLLibrary.h"
 #include "storage/QLSaving.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <map>
@@ -53,11 +54,6 @@ void PrintJson(const QJsonDocument &document)
     const QByteArray bytes = document.toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
-}
-
-QString Shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 // The command's arguments: positional ones in order, options by name.
@@ -113,7 +109,8 @@ void UseLibrary(const TArguments &arguments)
 void RequireLibrary()
 {
     if (!QFileInfo(LibraryFolder()).isDir())
-        throw TQuiloraError(QStringLiteral("The puzzle library folder %1 does not exist").arg(Shown(LibraryFolder())));
+        throw TQuiloraError(
+            QStringLiteral("The puzzle library folder %1 does not exist").arg(ShownPath(LibraryFolder())));
 }
 
 QJsonObject SizeObject(const TBitmap &bitmap)
@@ -139,12 +136,12 @@ int Info(const QStringList &args)
     const QString path = QFileInfo(arguments.Single("puzzle file")).absoluteFilePath();
     const bool headerOnly = arguments.Has(QStringLiteral("--header-only"));
     if (!QFileInfo(path).isFile())
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 does not exist").arg(Shown(path)));
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 does not exist").arg(ShownPath(path)));
     TPuzzleSettings settings;
     TPuzzle puzzle(settings);
     puzzle.FileName = path;
     if (!puzzle.LoadFromFile(headerOnly))
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged").arg(Shown(path)));
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged").arg(ShownPath(path)));
 
     QJsonObject info;
     info[QStringLiteral("version")] = puzzle.Version;
@@ -224,7 +221,7 @@ QStringList ReadDescriptionFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TQuiloraError(
-            QStringLiteral("Cannot open the description file %1: %2").arg(Shown(path), file.errorString()));
+            QStringLiteral("Cannot open the description file %1: %2").arg(ShownPath(path), file.errorString()));
     const QString text = DecodeFileText(file.readAll());
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -275,7 +272,7 @@ int Create(const QStringList &args)
     TPuzzle puzzle(settings);
     puzzle.CreateFromPicture(picture);
     if (puzzle.SourcePicture->Empty())
-        throw TQuiloraError(QStringLiteral("The file %1 holds no picture that can be used").arg(Shown(picture)));
+        throw TQuiloraError(QStringLiteral("The file %1 holds no picture that can be used").arg(ShownPath(picture)));
     puzzle.FitToView(false);
     puzzle.Tangle();
     if (!description.isEmpty())
@@ -330,10 +327,14 @@ int Convert(const QStringList &args)
     auto bitmap = NewBitmap24();
     LoadPicture(*bitmap, picture);
     if (bitmap->Empty())
-        throw TQuiloraError(QStringLiteral("The file %1 is not a picture this program can load").arg(Shown(picture)));
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !bitmap->Image().save(&file, "PNG") || !file.commit())
-        throw TQuiloraError(QStringLiteral("Cannot write %1: %2").arg(Shown(output), file.errorString()));
+        throw TQuiloraError(
+            QStringLiteral("The file %1 is not a picture this program can load").arg(ShownPath(picture)));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap->Image().save(&buffer, "PNG"))
+        throw TQuiloraError(QStringLiteral("Cannot make a PNG of %1").arg(ShownPath(picture)));
+    WriteWholeFile(output, png, QStringLiteral("picture"));
     PrintJson(QJsonDocument(SizeObject(*bitmap)));
     return 0;
 }
