@@ -3,7 +3,8 @@
 #include <chrono>
 #include <random>
 
-namespace {
+namespace
+{
 std::mt19937 &Generator()
 {
     static std::mt19937 generator{std::random_device{}()};
@@ -17,7 +18,8 @@ std::optional<std::uint32_t> &FixedSeed()
 }
 } // namespace
 
-namespace QLRandom {
+namespace QLRandom
+{
 void Reseed()
 {
     if (FixedSeed()) {
@@ -38,7 +40,9 @@ int Random(int n)
 
 double Uniform()
 {
-    return std::generate_canonical<double, 32>(Generator());
+    // One 32-bit draw scaled into [0, 1): the effects take one per pixel, and
+    // generate_canonical costs several times the draw itself.
+    return Generator()() * 0x1.0p-32;
 }
 
 void FixSeed(std::optional<std::uint32_t> seed)

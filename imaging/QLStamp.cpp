@@ -2,7 +2,19 @@
 
 #include "imaging/QLBitMap.h"
 
+#include <QFontMetrics>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace
+{
+int Ascent(const TFont &font)
+{
+    return QFontMetrics(ToQFont(font)).ascent();
+}
+} // namespace
 
 void FitFontSize(TBitmap &mask, const QString &text)
 {
@@ -29,23 +41,41 @@ void StampText(TBitmap &target, const QString &line1, const QString &line2)
     if (target.Empty())
         return;
     const int w = target.Width(), h = target.Height();
-    const auto mask = NewBitmap24();
-    mask->Font = ProgramNameFont();
-    mask->SetSize(w, h);
-    mask->Brush = Qt::black;
-    mask->FillRect(mask->Rect());
-    mask->Font.Bold = true;
-    mask->Font.Color = Qt::white;
+    // The mask only carries the font and the size the lines are fitted to.
+    TBitmap mask;
+    mask.Font = ProgramNameFont();
+    mask.SetSize(w, h);
+    mask.Font.Bold = true;
+    mask.Font.Color = Qt::white;
 
-    FitFontSize(*mask, line1);
-    mask->TextOut((w - mask->TextWidth(line1)) / 2, (h - 2 * mask->TextHeight(line1)) / 2, line1, true);
-    FitFontSize(*mask, line2);
-    mask->TextOut((w - mask->TextWidth(line2)) / 2, h / 2, line2, true);
+    // The glyphs are filled as outlines rather than through the glyph cache:
+    // the cache renders the very first text of a run slightly differently,
+    // and the stamp must come off exactly when it is stamped again.
+    QPainterPath glyphs;
+    FitFontSize(mask, line1);
+    glyphs.addText((w - mask.TextWidth(line1)) / 2, (h - 2 * mask.TextHeight(line1)) / 2 + Ascent(mask.Font),
+                   ToQFont(mask.Font), line1);
+    FitFontSize(mask, line2);
+    glyphs.addText((w - mask.TextWidth(line2)) / 2, h / 2 + Ascent(mask.Font), ToQFont(mask.Font), line2);
 
-    // The mask is black already, so the glyphs go on without a background box.
+    QImage white(w, h, QImage::Format_Grayscale8);
+    white.fill(0);
+    {
+        QPainter painter(&white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(glyphs, Qt::white);
+    }
     // White mask pixels invert the target, black ones leave it; a second
     // identical stamp therefore takes the first one off.
-    target.CopyMode = TCopyMode::SrcXor;
-    target.CopyRect(target.Rect(), *mask, mask->Rect());
-    target.CopyMode = TCopyMode::Copy;
+    for (int y = 0; y < h; ++y) {
+        const uchar *in = white.constScanLine(y);
+        uchar *out = target.ScanLine(y);
+        for (int x = 0; x < w; ++x, out += 3) {
+            if (const uchar v = in[x]) {
+                out[0] ^= v;
+                out[1] ^= v;
+                out[2] ^= v;
+            }
+        }
+    }
 }

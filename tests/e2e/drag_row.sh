@@ -35,7 +35,7 @@ until xdotool getdisplaygeometry >/dev/null 2>&1; do
     sleep 0.1
 done
 
-XDG_RUNTIME_DIR="$work" "$work/quilora" >"$work/game.log" 2>&1 &
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$work/quilora" >"$work/game.log" 2>&1 &
 game_pid=$!
 i=0
 until window=$(xdotool search --name '^Quilora - Board$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
