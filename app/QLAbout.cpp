@@ -95,11 +95,8 @@ TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
     links->addWidget(MailLabel, 1, 1);
     links->setColumnStretch(1, 1);
 
-    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
+    OKBitBtn = MakeOKButton();
     OKBitBtn->setMinimumWidth(88);
-    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
     links->addWidget(OKBitBtn, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 
     auto *layout = new QVBoxLayout(this);

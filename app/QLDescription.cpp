@@ -20,13 +20,8 @@ TDescriptionForm::TDescriptionForm(QWidget *parent) : TPlacedDialog(parent)
     DescriptionMemo->setTabChangesFocus(true);
     DescriptionMemo->setFixedSize(320, 190);
 
-    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
-    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    OKBitBtn = MakeOKButton();
+    CancelBitBtn = MakeCancelButton();
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -22,13 +22,8 @@ TGiftAimForm::TGiftAimForm(QWidget *parent) : TPlacedDialog(parent)
     SendByEMailCheckBox = new QCheckBox(QStringLiteral("Send By E-&Mail"), this);
     SendByEMailCheckBox->setObjectName(QStringLiteral("SendByEMailCheckBox"));
 
-    OKBitBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
-    OKBitBtn->setDefault(true);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
-    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    OKBitBtn = MakeOKButton();
+    CancelBitBtn = MakeCancelButton();
 
     auto *question = new QLabel(QStringLiteral("Where should the gift go?"), this);
     auto *choices = new QVBoxLayout;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
@@ -297,4 +298,21 @@ void TPlacedDialog::setVisible(bool visible)
                           QMessageBox::Ok, QMessageBox::Ok);
     }
     QDialog::setVisible(visible);
+}
+
+QPushButton *TPlacedDialog::MakeOKButton()
+{
+    auto *button = new QPushButton(QStringLiteral("OK"), this);
+    button->setObjectName(QStringLiteral("OKBitBtn"));
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+QPushButton *TPlacedDialog::MakeCancelButton()
+{
+    auto *button = new QPushButton(QStringLiteral("Cancel"), this);
+    button->setObjectName(QStringLiteral("CancelBitBtn"));
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
 }

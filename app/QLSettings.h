@@ -65,10 +65,18 @@ void StorePlacement(const QWidget &window, TSettingsFile &settings);
 
 // A fixed-size dialog that takes back its position each time it is shown and
 // writes it to the settings file each time it closes.
+class QPushButton;
+
 class TPlacedDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit TPlacedDialog(QWidget *parent = nullptr);
     void setVisible(bool visible) override;
+
+protected:
+    // The dialog's default OK button, and a Cancel button when asked for,
+    // wired to accept and reject.
+    QPushButton *MakeOKButton();
+    QPushButton *MakeCancelButton();
 };
