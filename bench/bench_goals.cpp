@@ -15,8 +15,6 @@
 #include <QtEndian>
 #include <turbojpeg.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,7 +22,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 using Clock = std::chrono::steady_clock;
 
 // Best of several runs: the least disturbed measurement of each side.
@@ -80,8 +79,8 @@ void BareDecode(tjhandle handle, const QByteArray &bytes, std::vector<unsigned c
     tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
                         &colorspace);
     pixels.resize(size_t(width) * size_t(height) * 3);
-    if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height,
-                      TJPF_BGR, 0) != 0)
+    if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height, TJPF_BGR,
+                      0) != 0)
         qFatal("bare decode failed");
 }
 
@@ -103,8 +102,8 @@ void PrintTable(const std::vector<TRow> &rows)
         const double ratio = row.Program / row.Floor;
         const double scale = row.Unit == QLatin1String("ms") ? 1000.0 : 1.0;
         std::printf("| %-52s | %9.3f %-2s | %9.3f %-2s | %7.2f | %6.2f | %-4s |\n", qPrintable(row.Task),
-                    row.Program * scale, qPrintable(row.Unit), row.Floor * scale, qPrintable(row.Unit), ratio,
-                    row.Goal, ratio <= row.Goal ? "yes" : "NO");
+                    row.Program * scale, qPrintable(row.Unit), row.Floor * scale, qPrintable(row.Unit), ratio, row.Goal,
+                    ratio <= row.Goal ? "yes" : "NO");
     }
 }
 
@@ -220,18 +219,23 @@ TRow DragStep(bool row)
     const TBitmap &strip = row ? *puzzle.RowStrip : *puzzle.ColumnStrip;
     std::vector<unsigned char> source(size_t(strip.Width()) * strip.Height() * 3, 1), target(source.size());
     constexpr int Steps = 2000;
-    const double program = BestSeconds(5, [&] {
-        for (int step = 0; step < Steps; ++step) {
-            const int offset = (step * 37) % 1000;
-            puzzle.DrawStripAt(center.X + (row ? offset : 0), center.Y + (row ? 0 : offset));
-        }
-    }) / Steps;
-    const double floor = BestSeconds(5, [&] {
-        for (int step = 0; step < Steps; ++step) {
-            source[size_t(step) % source.size()] ^= 1;
-            std::memcpy(target.data(), source.data(), source.size());
-        }
-    }) / Steps;
+    const double program =
+        BestSeconds(5,
+                    [&] {
+                        for (int step = 0; step < Steps; ++step) {
+                            const int offset = (step * 37) % 1000;
+                            puzzle.DrawStripAt(center.X + (row ? offset : 0), center.Y + (row ? 0 : offset));
+                        }
+                    }) /
+        Steps;
+    const double floor = BestSeconds(5,
+                                     [&] {
+                                         for (int step = 0; step < Steps; ++step) {
+                                             source[size_t(step) % source.size()] ^= 1;
+                                             std::memcpy(target.data(), source.data(), source.size());
+                                         }
+                                     }) /
+                         Steps;
     return {row ? QStringLiteral("one drag step of a row, 1920 x 1080 board")
                 : QStringLiteral("one drag step of a column, 1920 x 1080 board"),
             program, floor, 2.0};
@@ -241,7 +245,7 @@ std::vector<TRow> EffectPictures()
 {
     std::vector<TRow> rows;
     for (int kind = 0; kind < EffectKindCount; ++kind) {
-        TPlayedPuzzle played(TEffectKind(kind));
+        TPlayedPuzzle played{TEffectKind(kind)};
         const TBitmap &scaled = *played.Puzzle.ScaledPicture;
         std::vector<unsigned char> bytes(size_t(scaled.Width()) * scaled.Height() * 3, 100);
         const double program = BestSeconds(5, [&] { played.Puzzle.BuildEffectPicture(); });
@@ -256,16 +260,30 @@ std::vector<TRow> EffectPictures()
     return rows;
 }
 
+// The process's own high-water mark; unlike getrusage's, it does not carry
+// the parent's peak over into a child.
 long PeakKilobytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
 }
 
 // Run in a child process, so the peak belongs to opening the picture alone.
 int MeasurePeak(const QString &picture)
 {
+    {
+        // Fonts, the paper pattern and the toolkit load once; they are not the picture's cost.
+        QTemporaryDir warm;
+        TBenchHost host;
+        TPuzzle puzzle(host.Settings);
+        puzzle.CreateFromPicture(WriteJpeg(warm.filePath(QStringLiteral("warm.jpg")), 64, 48));
+        puzzle.Tangle();
+    }
     TBenchHost host;
     TPuzzle puzzle(host.Settings);
     const long before = PeakKilobytes();
@@ -280,7 +298,10 @@ TRow PeakMemory(const QString &picture)
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), picture});
     child.waitForFinished(-1);
-    const double used = child.readAllStandardOutput().trimmed().toDouble() * 1024.0;
+    const QByteArray output = child.readAllStandardOutput().trimmed();
+    if (output.isEmpty())
+        qFatal("the peak measurement failed: %s", child.readAllStandardError().constData());
+    const double used = output.toDouble() * 1024.0;
     TBitmap probe;
     const QByteArray bytes = ReadAll(picture);
     tjhandle handle = tjInitDecompress();

@@ -40,9 +40,14 @@ int Random(int n)
 
 double Uniform()
 {
-    // One 32-bit draw scaled into [0, 1): the effects take one per pixel, and
-    // generate_canonical costs several times the draw itself.
-    return Generator()() * 0x1.0p-32;
+    // One 32-bit draw scaled into [0, 1): generate_canonical costs several
+    // times the draw itself.
+    return UniformFrom(Generator());
+}
+
+std::mt19937 &Engine()
+{
+    return Generator();
 }
 
 void FixSeed(std::optional<std::uint32_t> seed)

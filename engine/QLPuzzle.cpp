@@ -23,6 +23,11 @@ void TPuzzle::NewBoard()
     EditMode = true;
     Solved = false;
     Fresh = true;
+    // A board that would not fit the view is shrunk now, as the window's next
+    // update would do anyway: building every picture at a zoom that is thrown
+    // away at once costs seconds for a large photo.
+    if (Board() && Zoom > BestFitZoom() * 1.00001)
+        Zoom = BestFitZoom();
     Rescale();
 }
 

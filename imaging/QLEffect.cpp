@@ -30,10 +30,11 @@ template <typename Change> void ForEachByte(TBitmap &bitmap, Change change)
 template <typename Change> void ForEachPixelWithDraw(TBitmap &bitmap, Change change)
 {
     const int width = bitmap.Width(), height = bitmap.Height();
+    std::mt19937 &engine = QLRandom::Engine();
     for (int y = 0; y < height; ++y) {
         uchar *pixel = bitmap.ScanLine(y);
         for (int x = 0; x < width; ++x, pixel += 3)
-            change(pixel, QLRandom::Uniform() < 0.5);
+            change(pixel, QLRandom::UniformFrom(engine) < 0.5);
     }
 }
 

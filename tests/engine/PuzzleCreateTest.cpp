@@ -89,18 +89,15 @@ TEST_F(CreateFromPicture, APictureThatCannotBeOpenedLeavesThePuzzleAsItWas)
     }
 }
 
-TEST_F(CreateFromPicture, APictureTooLargeForTheZoomLeavesThePuzzleAsItWas)
+TEST_F(CreateFromPicture, APictureTooLargeForTheZoomOpensShrunkToTheView)
 {
     Puzzle.CreateFromPicture(Folder.Path(QStringLiteral("Garden.Path.bmp")));
-    Puzzle.Tangle();
-    const TLayer current = Puzzle.Body.Current;
     const QImage big = TestPicture(3000, 2000);
     ASSERT_TRUE(big.save(Folder.Path(QStringLiteral("big.bmp"))));
-    Puzzle.Zoom = 30; // 90,000 pixels wide
-    EXPECT_THROW(Puzzle.CreateFromPicture(Folder.Path(QStringLiteral("big.bmp"))), TQuiloraError);
-    EXPECT_EQ(Puzzle.PictureName, QStringLiteral("Garden.Path"));
-    EXPECT_EQ(Puzzle.SourcePicture->Rect().size(), QSize(300, 200));
-    EXPECT_TRUE(Puzzle.Tangled);
-    EXPECT_EQ(std::memcmp(Puzzle.Body.Current.data(), current.data(), sizeof(TLayer)), 0);
-    EXPECT_EQ(Host.Picture.Rect().size(), QSize(400, 200));
+    Puzzle.Zoom = 30; // 90,000 pixels wide: never built at that size
+    Puzzle.CreateFromPicture(Folder.Path(QStringLiteral("big.bmp")));
+    EXPECT_EQ(Puzzle.PictureName, QStringLiteral("big"));
+    EXPECT_DOUBLE_EQ(Puzzle.Zoom, Puzzle.BestFitZoom());
+    EXPECT_LE(Host.Picture.Width(), Host.Viewport.width());
+    EXPECT_LE(Host.Picture.Height(), Host.Viewport.height());
 }

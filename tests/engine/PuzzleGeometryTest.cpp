@@ -92,6 +92,7 @@ TEST_F(Geometry, RescaleRefusesSizesBeyondRangeAndKeepsTheOldGeometry)
 
 TEST_F(Geometry, AZoomCommandThatWouldMakeTheBoardTooLargeKeepsTheZoom)
 {
+    Host.Viewport = QSize(100000, 1000); // a view large enough that nothing is fitted
     Puzzle.Zoom = 0.5;
     Build(40000, 20, 2, 2); // 20,000 pixels wide at this zoom, 40,000 at actual size
     ASSERT_EQ(Host.Picture.Width(), 20000);
