@@ -15,11 +15,11 @@ const char *const EffectNames[EffectKindCount] = {
 const char *const SemiPrefixes[2] = {" ", "Semi-"};
 
 // Applies `change` to every byte of every scan line, top to bottom.
-template <typename Change> void ForEachByte(TBitmap &bitmap, Change change)
+template <typename Change> void ForEachByte(TBitmap &bitmap, const QRect &area, Change change)
 {
-    const size_t rowBytes = size_t(bitmap.Width()) * 3;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        uchar *row = bitmap.ScanLine(y);
+    const size_t rowBytes = size_t(area.width()) * 3;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uchar *row = bitmap.ScanLine(y) + size_t(area.left()) * 3;
         for (size_t i = 0; i < rowBytes; ++i)
             row[i] = change(row[i]);
     }
@@ -27,21 +27,21 @@ template <typename Change> void ForEachByte(TBitmap &bitmap, Change change)
 
 // Calls `change` with every pixel (blue, green, red bytes) and one uniform
 // draw, rows from the top, pixels from the left.
-template <typename Change> void ForEachPixelWithDraw(TBitmap &bitmap, Change change)
+template <typename Change> void ForEachPixelWithDraw(TBitmap &bitmap, const QRect &area, Change change)
 {
-    const int width = bitmap.Width(), height = bitmap.Height();
+    const int width = area.width();
     std::mt19937 &engine = QLRandom::Engine();
-    for (int y = 0; y < height; ++y) {
-        uchar *pixel = bitmap.ScanLine(y);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uchar *pixel = bitmap.ScanLine(y) + size_t(area.left()) * 3;
         for (int x = 0; x < width; ++x, pixel += 3)
             change(pixel, QLRandom::UniformFrom(engine) < 0.5);
     }
 }
 
-void Darken(TBitmap &bitmap)
+void Darken(TBitmap &bitmap, const QRect &area)
 {
     // Branch-free: the draws are coin flips that no predictor can guess.
-    ForEachPixelWithDraw(bitmap, [](uchar *pixel, bool hit) {
+    ForEachPixelWithDraw(bitmap, area, [](uchar *pixel, bool hit) {
         const unsigned shift = hit;
         pixel[0] = uchar(pixel[0] >> shift);
         pixel[1] = uchar(pixel[1] >> shift);
@@ -49,10 +49,10 @@ void Darken(TBitmap &bitmap)
     });
 }
 
-void MakeTransparent(TBitmap &bitmap)
+void MakeTransparent(TBitmap &bitmap, const QRect &area, const QColor &brush)
 {
-    const uchar blue = uchar(bitmap.Brush.blue()), green = uchar(bitmap.Brush.green()), red = uchar(bitmap.Brush.red());
-    ForEachPixelWithDraw(bitmap, [=](uchar *pixel, bool hit) {
+    const uchar blue = uchar(brush.blue()), green = uchar(brush.green()), red = uchar(brush.red());
+    ForEachPixelWithDraw(bitmap, area, [=](uchar *pixel, bool hit) {
         const uchar mask = uchar(-int(hit));
         pixel[0] = uchar((pixel[0] & ~mask) | (blue & mask));
         pixel[1] = uchar((pixel[1] & ~mask) | (green & mask));
@@ -96,23 +96,42 @@ QSize LowResolutionSize(int width, int height)
     return QSize(std::max(1, EighthRounded(width)), std::max(1, EighthRounded(height)));
 }
 
+bool ApplyEffectToArea(TBitmap &bitmap, const QRect &area, std::uint8_t kind, const QColor &brush)
+{
+    if (!bitmap.Rect().contains(area) || area.isEmpty())
+        return false;
+    switch (kind) {
+    case ekObscure:
+        QLRandom::Reseed();
+        ForEachByte(bitmap, area, [](uchar c) { return uchar(c / 4 + 96); });
+        return true;
+    case ekDark:
+        QLRandom::Reseed();
+        Darken(bitmap, area);
+        return true;
+    case ekTransparent:
+        QLRandom::Reseed();
+        MakeTransparent(bitmap, area, brush);
+        return true;
+    case ekNegative:
+        QLRandom::Reseed();
+        ForEachByte(bitmap, area, [](uchar c) { return uchar(255 - c); });
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number)
 {
+    if (ApplyEffectToArea(bitmap, bitmap.Rect(), kind, bitmap.Brush)) {
+        bitmap.Font = ProgramNameFont();
+        return;
+    }
+    // The effects that need the cell as a bitmap of its own (an empty one lands here too).
     QLRandom::Reseed();
     bitmap.Font = ProgramNameFont();
     switch (kind) {
-    case ekObscure:
-        ForEachByte(bitmap, [](uchar c) { return uchar(c / 4 + 96); });
-        break;
-    case ekDark:
-        Darken(bitmap);
-        break;
-    case ekTransparent:
-        MakeTransparent(bitmap);
-        break;
-    case ekNegative:
-        ForEachByte(bitmap, [](uchar c) { return uchar(255 - c); });
-        break;
     case ekHidden:
         TileGraphic(bitmap, HiddenPattern());
         WriteNumber(bitmap, number);

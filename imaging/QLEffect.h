@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -23,6 +25,12 @@ const TBitmap &HiddenPattern();
 
 // Disguises one cell image in place; `number` is printed by ekHidden.
 void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number);
+
+// The per-pixel effects (obscure, dark, transparent, negative) applied in place
+// to one area of a larger picture, exactly as ApplyEffect would to that area
+// as a bitmap of its own with the given brush. Returns false, changing
+// nothing, for the effects that need the area as a bitmap of its own.
+bool ApplyEffectToArea(TBitmap &bitmap, const QRect &area, std::uint8_t kind, const QColor &brush);
 
 // The browser's display name: " Transparent", "Semi-Transparent", "Unknown".
 QString EffectName(std::uint32_t kind, bool semi);

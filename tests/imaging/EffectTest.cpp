@@ -306,3 +306,35 @@ TEST(HiddenPattern, IsASeamlessMutedLilacGreyTile)
     EXPECT_GT(mean[1], 150);
     EXPECT_LT(mean[2], 230);
 }
+
+TEST_F(EffectTest, AnAreaChangedInPlaceMatchesTheSameCellChangedOnItsOwn)
+{
+    const QRect area(7, 5, 30, 20);
+    for (const std::uint8_t kind : {ekObscure, ekDark, ekTransparent, ekNegative}) {
+        const TBitmap picture = NoisePicture(50, 40);
+        TBitmap whole = picture;
+        QLRandom::FixSeed(99u);
+        ASSERT_TRUE(ApplyEffectToArea(whole, area, kind, QColor(10, 200, 30))) << int(kind);
+
+        TBitmap cell;
+        cell.Assign(picture.Image().copy(area));
+        cell.Brush = QColor(10, 200, 30);
+        QLRandom::FixSeed(99u);
+        ApplyEffect(cell, kind, 1);
+        TBitmap outside = whole;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                ASSERT_EQ(PixelAt(whole, area.left() + x, area.top() + y), PixelAt(cell, x, y)) << int(kind);
+                SetPixel(outside, area.left() + x, area.top() + y, PixelAt(picture, area.left() + x, area.top() + y));
+            }
+        EXPECT_TRUE(SamePixels(outside, picture)) << "pixels outside the area changed, kind " << int(kind);
+    }
+    for (const std::uint8_t kind : {ekHidden, ekTopSecret, ekLowResolution}) {
+        TBitmap picture = NoisePicture(50, 40);
+        const TBitmap before = picture;
+        EXPECT_FALSE(ApplyEffectToArea(picture, area, kind, Qt::white)) << int(kind);
+        EXPECT_TRUE(SamePixels(picture, before));
+    }
+    TBitmap small = NoisePicture(10, 10);
+    EXPECT_FALSE(ApplyEffectToArea(small, QRect(5, 5, 10, 10), ekNegative, Qt::white)) << "area beyond the bitmap";
+}
