@@ -6,22 +6,29 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 struct TShiftRecord {
     bool column;
     int line;
+    int target; // where the line's first cell goes
 };
 
-class TangleTest : public testing::Test {
+class TangleTest : public testing::Test
+{
 protected:
     void SetUp() override { QLRandom::FixSeed(1234u); }
     void TearDown() override { QLRandom::FixSeed(std::nullopt); }
     TPuzzleSettings Settings;
 };
 
-bool SameLayer(const TLayer &a, const TLayer &b) { return std::memcmp(a.data(), b.data(), sizeof(TLayer)) == 0; }
+bool SameLayer(const TLayer &a, const TLayer &b)
+{
+    return std::memcmp(a.data(), b.data(), sizeof(TLayer)) == 0;
+}
 
 // The lines a tangle shifted, read by replaying its random draws.
+// The shifts a tangle made on this board, read by replaying its random draws.
 std::vector<TShiftRecord> ReplayTangle(const TBody &body)
 {
     const int columns = body.ColumnCount(), rows = body.RowCount(), lines = columns + rows;
@@ -38,19 +45,21 @@ std::vector<TShiftRecord> ReplayTangle(const TBody &body)
             k = QLRandom::Random(lines) + 1;
         while (!available[size_t(k)]);
         available[size_t(k)] = false;
-        if (k <= columns) {
-            QLRandom::Random(rows - 1);
-            for (int l = columns + 1; l <= lines; ++l)
-                available[size_t(l)] = true;
-            shifts.push_back({true, k});
-        } else {
-            QLRandom::Random(columns - 1);
-            for (int l = 1; l <= columns; ++l)
-                available[size_t(l)] = true;
-            shifts.push_back({false, k - columns});
-        }
+        const bool column = k <= columns;
+        const int target = QLRandom::Random((column ? rows : columns) - 1) + 2;
+        for (int l = column ? columns + 1 : 1; l <= (column ? lines : columns); ++l)
+            available[size_t(l)] = true;
+        shifts.push_back({column, column ? k : k - columns, target});
     }
     return shifts;
+}
+
+void ApplyShift(TBody &body, const TShiftRecord &shift)
+{
+    if (shift.column)
+        body.Shift(BoardPoint(shift.line, 1), BoardPoint(shift.line, shift.target));
+    else
+        body.Shift(BoardPoint(1, shift.line), BoardPoint(shift.target, shift.line));
 }
 } // namespace
 
@@ -89,8 +98,8 @@ TEST_F(TangleTest, TangleMakesLMinusOneShiftsAlternatingDirectionsAndSavesTheIni
         int rows, columns;
         bool emptyRow, emptyColumn;
     };
-    for (const Case &c : {Case{2, 2, false, false}, Case{5, 5, true, true}, Case{3, 4, false, true},
-                          Case{4, 2, true, false}}) {
+    for (const Case &c :
+         {Case{2, 2, false, false}, Case{5, 5, true, true}, Case{3, 4, false, true}, Case{4, 2, true, false}}) {
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             QLRandom::FixSeed(seed);
             Settings.Rows = c.rows;
@@ -138,26 +147,11 @@ TEST_F(TangleTest, EveryShiftOfATangleMovesItsLineByAtLeastOnePlace)
 
         TBody replay;
         replay.Build(3, 3, false, false);
-        const int columns = 3, rows = 3, lines = 6;
-        std::vector<bool> available(7, true);
-        QLRandom::Reseed();
-        for (int step = 1; step < lines; ++step) {
-            int k;
-            do
-                k = QLRandom::Random(lines) + 1;
-            while (!available[size_t(k)]);
-            available[size_t(k)] = false;
+        int step = 0;
+        for (const TShiftRecord &shift : ReplayTangle(replay)) {
             const TLayer before = replay.Current;
-            if (k <= columns) {
-                replay.Shift(BoardPoint(k, 1), BoardPoint(k, QLRandom::Random(rows - 1) + 2));
-                for (int l = columns + 1; l <= lines; ++l)
-                    available[size_t(l)] = true;
-            } else {
-                replay.Shift(BoardPoint(1, k - columns), BoardPoint(QLRandom::Random(columns - 1) + 2, k - columns));
-                for (int l = 1; l <= columns; ++l)
-                    available[size_t(l)] = true;
-            }
-            EXPECT_FALSE(SameLayer(before, replay.Current)) << "seed " << seed << " step " << step;
+            ApplyShift(replay, shift);
+            EXPECT_FALSE(SameLayer(before, replay.Current)) << "seed " << seed << " step " << ++step;
         }
         EXPECT_TRUE(SameLayer(replay.Current, puzzle.Body.Current));
     }
