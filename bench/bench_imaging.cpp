@@ -116,45 +116,52 @@ void BM_LoadPictureJpeg12MP(benchmark::State &state)
 }
 BENCHMARK(BM_LoadPictureJpeg12MP)->Unit(benchmark::kMillisecond);
 
+// The benchmark picture's bytes and header, opened for TurboJPEG.
+struct TTurboJpeg {
+    TTurboJpeg()
+    {
+        QFile file(JpegFile());
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the benchmark picture");
+        Bytes = file.readAll();
+        tjDecompressHeader3(Handle, Data(), Size(), &Width, &Height, &Subsampling, &Colorspace);
+    }
+    ~TTurboJpeg() { tjDestroy(Handle); }
+    const unsigned char *Data() const { return reinterpret_cast<const unsigned char *>(Bytes.constData()); }
+    unsigned long Size() const { return static_cast<unsigned long>(Bytes.size()); }
+    bool Decode(unsigned char *pixels) const
+    {
+        return tjDecompress2(Handle, Data(), Size(), pixels, Width, 0, Height, TJPF_BGR, 0) == 0;
+    }
+
+    QByteArray Bytes;
+    tjhandle Handle = tjInitDecompress();
+    int Width = 0, Height = 0, Subsampling = 0, Colorspace = 0;
+};
+
 // The floor: TurboJPEG decoding the same bytes from memory into a ready buffer.
 void BM_TurboJpegFloor12MP(benchmark::State &state)
 {
-    QFile file(JpegFile());
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the benchmark picture");
-    const QByteArray bytes = file.readAll();
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    tjhandle handle = tjInitDecompress();
-    int width = 0, height = 0, subsamp = 0, colorspace = 0;
-    tjDecompressHeader3(handle, data, (unsigned long)bytes.size(), &width, &height, &subsamp, &colorspace);
-    std::vector<unsigned char> pixels(size_t(width) * height * 3);
+    const TTurboJpeg jpeg;
+    std::vector<unsigned char> pixels(size_t(jpeg.Width) * jpeg.Height * 3);
     for (auto _ : state) {
-        if (tjDecompress2(handle, data, (unsigned long)bytes.size(), pixels.data(), width, 0, height, TJPF_BGR, 0))
-            state.SkipWithError(tjGetErrorStr2(handle));
+        if (!jpeg.Decode(pixels.data()))
+            state.SkipWithError(tjGetErrorStr2(jpeg.Handle));
         benchmark::DoNotOptimize(pixels.data());
     }
-    tjDestroy(handle);
 }
 BENCHMARK(BM_TurboJpegFloor12MP)->Unit(benchmark::kMillisecond);
 
 // The same, into a freshly allocated buffer each time, as a loaded picture needs.
 void BM_TurboJpegFreshBuffer12MP(benchmark::State &state)
 {
-    QFile file(JpegFile());
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the benchmark picture");
-    const QByteArray bytes = file.readAll();
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    tjhandle handle = tjInitDecompress();
-    int width = 0, height = 0, subsamp = 0, colorspace = 0;
-    tjDecompressHeader3(handle, data, (unsigned long)bytes.size(), &width, &height, &subsamp, &colorspace);
+    const TTurboJpeg jpeg;
     for (auto _ : state) {
-        std::unique_ptr<unsigned char[]> pixels(new unsigned char[size_t(width) * height * 3]);
-        if (tjDecompress2(handle, data, (unsigned long)bytes.size(), pixels.get(), width, 0, height, TJPF_BGR, 0))
-            state.SkipWithError(tjGetErrorStr2(handle));
+        std::unique_ptr<unsigned char[]> pixels(new unsigned char[size_t(jpeg.Width) * jpeg.Height * 3]);
+        if (!jpeg.Decode(pixels.get()))
+            state.SkipWithError(tjGetErrorStr2(jpeg.Handle));
         benchmark::DoNotOptimize(pixels.get());
     }
-    tjDestroy(handle);
 }
 BENCHMARK(BM_TurboJpegFreshBuffer12MP)->Unit(benchmark::kMillisecond);
 } // namespace
