@@ -42,12 +42,12 @@ double Uniform()
 {
     // One 32-bit draw scaled into [0, 1): generate_canonical costs several
     // times the draw itself.
-    return UniformFrom(Generator());
+    return Draw32() * 0x1.0p-32;
 }
 
-std::mt19937 &Engine()
+std::uint32_t Draw32()
 {
-    return Generator();
+    return Generator()();
 }
 
 void FixSeed(std::optional<std::uint32_t> seed)

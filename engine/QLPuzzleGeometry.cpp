@@ -49,12 +49,13 @@ void TPuzzle::Rescale()
     CellImage->SetSize(CellWidth, CellHeight);
     CellImage->Brush = FHost.BackgroundColor();
 
+    // Both are written whole below, so they start unpainted.
     ScaledPicture = NewBitmap24();
-    ScaledPicture->SetSize(scaledWidth, scaledHeight);
+    ScaledPicture->Allocate(scaledWidth, scaledHeight);
     ScaledPicture->StretchDraw(ScaledPicture->Rect(), *SourcePicture);
 
     EffectPicture = NewBitmap24();
-    EffectPicture->SetSize(scaledWidth, scaledHeight);
+    EffectPicture->Allocate(scaledWidth, scaledHeight);
     BuildEffectPicture();
 
     Board()->SetSize(boardWidth, boardHeight);

@@ -37,20 +37,12 @@ void TPuzzle::BuildEffectPicture()
         return;
     CellImage->Brush = FHost.BackgroundColor();
     const int w = CellImage->Width(), h = CellImage->Height();
-    // The per-pixel effects change each cell where it stands: one copy of the
-    // picture and one pass, instead of copying every cell out and back.
-    EffectPicture->Draw(0, 0, *ScaledPicture);
-    // Each cell on its own, so effects that look at neighbours never mix two cells.
-    for (int c = 1; c <= Body.Columns; ++c) {
-        for (int r = 1; r <= Body.Rows; ++r) {
-            const QRect home = Body.HomeRect(c, r, w, h);
-            if (ApplyEffectToArea(*EffectPicture, home, std::uint8_t(Effect), CellImage->Brush))
-                continue;
-            CellImage->CopyRect(CellImage->Rect(), *ScaledPicture, home);
-            ApplyEffect(*CellImage, std::uint8_t(Effect), Body.HomeId(c, r));
-            EffectPicture->CopyRect(home, *CellImage, CellImage->Rect());
-        }
-    }
+    // Each cell on its own, so effects that look at neighbours never mix two
+    // cells; every cell is written straight from the scaled picture, in one pass.
+    for (int c = 1; c <= Body.Columns; ++c)
+        for (int r = 1; r <= Body.Rows; ++r)
+            DisguiseArea(*EffectPicture, *ScaledPicture, Body.HomeRect(c, r, w, h), std::uint8_t(Effect),
+                         Body.HomeId(c, r), CellImage->Brush);
 }
 
 int TPuzzle::FrameWidth(TBoardPoint place) const

@@ -48,6 +48,11 @@ void TBitmap::SetSize(int width, int height)
     FImage = std::move(resized);
 }
 
+void TBitmap::Allocate(int width, int height)
+{
+    FImage = NewDecodeImage(std::max(width, 0), std::max(height, 0));
+}
+
 void TBitmap::Assign(const QImage &image)
 {
     FImage = image.format() == QImage::Format_BGR888 ? image : image.convertToFormat(QImage::Format_BGR888);
@@ -214,7 +219,7 @@ int TBitmap::TextHeight(const QString &text) const
     return MeasureText(Font, text).Height;
 }
 
-void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackground)
+void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackground, const QRect &clip)
 {
     if (Empty())
         return;
@@ -225,7 +230,7 @@ void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackgro
     // painter's own pixel format: painting on the whole 24-bit bitmap costs
     // far more than the text itself.
     const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-2, -2, 2, 2);
-    const QRect patch = (box | ink).intersected(Rect());
+    const QRect patch = (box | ink).intersected(clip.isNull() ? Rect() : clip.intersected(Rect()));
     if (patch.isEmpty())
         return;
     QImage canvas(patch.size(), QImage::Format_RGB32);

@@ -33,6 +33,9 @@ public:
 
     // Resizes; the pixels both sizes share keep their content, new ones are black.
     void SetSize(int width, int height);
+    // A fresh bitmap of the size whose pixels are left as they come: for a
+    // caller about to write every one of them.
+    void Allocate(int width, int height);
     // Takes a decoded picture, converting it to the working pixel format.
     void Assign(const QImage &image);
     void Assign(QImage &&image);
@@ -59,7 +62,8 @@ public:
     int TextHeight(const QString &text) const;
     // Draws text with its top-left corner at (x, y); with a transparent
     // background only the glyphs are painted, otherwise the brush fills the box.
-    void TextOut(int x, int y, const QString &text, bool transparentBackground = true);
+    // A non-null clip keeps every pixel outside it unchanged.
+    void TextOut(int x, int y, const QString &text, bool transparentBackground = true, const QRect &clip = QRect());
 
 private:
     QImage FImage;

@@ -3,9 +3,12 @@
 #include "common/LangChanger.h"
 #include "common/QLRandom.h"
 #include "imaging/QLBitMap.h"
+#include "imaging/QLPixelDraws.h"
 #include "imaging/QLStamp.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -14,71 +17,120 @@ const char *const EffectNames[EffectKindCount] = {
 };
 const char *const SemiPrefixes[2] = {" ", "Semi-"};
 
-// Applies `change` to every byte of every scan line, top to bottom.
-template <typename Change> void ForEachByte(TBitmap &bitmap, const QRect &area, Change change)
+constexpr int BytesPerPixel = 3;
+
+// Runs `change(in, out, bytes)` on each scan line of the area, from the top:
+// `in` from the source, `out` the same place of the target (they may be one).
+template <typename Change> void ForEachLine(TBitmap &target, const TBitmap &source, const QRect &area, Change change)
 {
-    const size_t rowBytes = size_t(area.width()) * 3;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        uchar *row = bitmap.ScanLine(y) + size_t(area.left()) * 3;
-        for (size_t i = 0; i < rowBytes; ++i)
-            row[i] = change(row[i]);
-    }
+    const size_t offset = size_t(area.left()) * BytesPerPixel, bytes = size_t(area.width()) * BytesPerPixel;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        change(source.ScanLine(y) + offset, target.ScanLine(y) + offset, bytes);
 }
 
-// Calls `change` with every pixel (blue, green, red bytes) and one uniform
-// draw, rows from the top, pixels from the left.
-template <typename Change> void ForEachPixelWithDraw(TBitmap &bitmap, const QRect &area, Change change)
+void ObscureLine(const uchar *in, uchar *out, size_t bytes)
 {
-    const int width = area.width();
-    std::mt19937 &engine = QLRandom::Engine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        uchar *pixel = bitmap.ScanLine(y) + size_t(area.left()) * 3;
-        for (int x = 0; x < width; ++x, pixel += 3)
-            change(pixel, QLRandom::UniformFrom(engine) < 0.5);
-    }
+    for (size_t i = 0; i < bytes; ++i)
+        out[i] = uchar(in[i] / 4 + 96);
 }
 
-void Darken(TBitmap &bitmap, const QRect &area)
+void NegativeLine(const uchar *in, uchar *out, size_t bytes)
 {
-    // Branch-free: the draws are coin flips that no predictor can guess.
-    ForEachPixelWithDraw(bitmap, area, [](uchar *pixel, bool hit) {
-        const unsigned shift = hit;
-        pixel[0] = uchar(pixel[0] >> shift);
-        pixel[1] = uchar(pixel[1] >> shift);
-        pixel[2] = uchar(pixel[2] >> shift);
+    for (size_t i = 0; i < bytes; ++i)
+        out[i] = uchar(255 - in[i]);
+}
+
+// The random effects: one draw per pixel, rows from the top, pixels from the
+// left; each line's coin flips become channel masks, and the change is a
+// branch-free blend of whole lines that the compiler vectorises.
+void Darken(TBitmap &target, const TBitmap &source, const QRect &area)
+{
+    TPixelDraws draws;
+    std::vector<uchar> masks(TPixelDraws::MaskBytes(size_t(area.width())));
+    ForEachLine(target, source, area, [&](const uchar *in, uchar *out, size_t bytes) {
+        draws.FillHalfMasks(masks.data(), size_t(area.width()));
+        const uchar *mask = masks.data();
+        for (size_t i = 0; i < bytes; ++i)
+            out[i] = uchar((in[i] & ~mask[i]) | ((in[i] >> 1) & mask[i]));
     });
 }
 
-void MakeTransparent(TBitmap &bitmap, const QRect &area, const QColor &brush)
+void MakeTransparent(TBitmap &target, const TBitmap &source, const QRect &area, const QColor &brush)
 {
-    const uchar blue = uchar(brush.blue()), green = uchar(brush.green()), red = uchar(brush.red());
-    ForEachPixelWithDraw(bitmap, area, [=](uchar *pixel, bool hit) {
-        const uchar mask = uchar(-int(hit));
-        pixel[0] = uchar((pixel[0] & ~mask) | (blue & mask));
-        pixel[1] = uchar((pixel[1] & ~mask) | (green & mask));
-        pixel[2] = uchar((pixel[2] & ~mask) | (red & mask));
+    TPixelDraws draws;
+    std::vector<uchar> masks(TPixelDraws::MaskBytes(size_t(area.width())));
+    std::vector<uchar> brushLine(size_t(area.width()) * BytesPerPixel);
+    for (size_t i = 0; i < brushLine.size(); i += BytesPerPixel) {
+        brushLine[i] = uchar(brush.blue());
+        brushLine[i + 1] = uchar(brush.green());
+        brushLine[i + 2] = uchar(brush.red());
+    }
+    ForEachLine(target, source, area, [&](const uchar *in, uchar *out, size_t bytes) {
+        draws.FillHalfMasks(masks.data(), size_t(area.width()));
+        const uchar *mask = masks.data(), *paint = brushLine.data();
+        for (size_t i = 0; i < bytes; ++i)
+            out[i] = uchar((in[i] & ~mask[i]) | (paint[i] & mask[i]));
     });
 }
 
-void WriteNumber(TBitmap &bitmap, std::int32_t number)
+// The paper pattern repeated over the area from its top-left corner.
+void TileArea(TBitmap &target, const QRect &area, const TBitmap &tile)
 {
-    // Sized for two digits whatever the number, so all cells share one size.
-    FitFontSize(bitmap, QStringLiteral("00"));
-    bitmap.Font.Bold = true;
-    const QString text = QString::number(number);
-    bitmap.TextOut((bitmap.Width() - bitmap.TextWidth(text)) / 2, (bitmap.Height() - bitmap.TextHeight(text)) / 2, text,
-                   true);
-}
-
-void LowerResolution(TBitmap &bitmap)
-{
-    if (bitmap.Empty())
+    if (tile.Empty())
         return;
-    const QSize size = LowResolutionSize(bitmap.Width(), bitmap.Height());
-    const auto small = NewBitmap24();
-    small->SetSize(size.width(), size.height());
-    small->StretchDraw(small->Rect(), bitmap);
-    bitmap.StretchDraw(bitmap.Rect(), *small);
+    const size_t tileBytes = size_t(tile.Width()) * BytesPerPixel, bytes = size_t(area.width()) * BytesPerPixel;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *in = tile.ScanLine((y - area.top()) % tile.Height());
+        uchar *out = target.ScanLine(y) + size_t(area.left()) * BytesPerPixel;
+        for (size_t done = 0; done < bytes; done += tileBytes)
+            std::memcpy(out + done, in, std::min(tileBytes, bytes - done));
+    }
+}
+
+// The cell's number, bold, centred, sized so that any two digits fit; the
+// target keeps the number's font.
+void WriteNumber(TBitmap &target, const QRect &area, std::int32_t number)
+{
+    target.Font = ProgramNameFont();
+    target.Font.Size = FittedFontSize(target.Font, area.size(), QStringLiteral("00"));
+    const QString text = QString::number(number);
+    target.TextOut(area.left() + (area.width() - target.TextWidth(text)) / 2,
+                   area.top() + (area.height() - target.TextHeight(text)) / 2, text, true, area);
+}
+
+// Shrinking to an eighth and stretching back, both nearest neighbour, in one
+// step: each pixel takes the source pixel the two mappings lead it to.
+void LowerResolution(TBitmap &target, const TBitmap &source, const QRect &area)
+{
+    const QSize small = LowResolutionSize(area.width(), area.height());
+    const auto throughSmall = [](int t, int length, int smallLength) {
+        const int s = int((2 * qint64(t) + 1) * smallLength / (2 * qint64(length)));
+        return int((2 * qint64(s) + 1) * length / (2 * qint64(smallLength)));
+    };
+    std::vector<size_t> sourceOffset(size_t(area.width()));
+    for (int x = 0; x < area.width(); ++x)
+        sourceOffset[size_t(x)] = size_t(area.left() + throughSmall(x, area.width(), small.width())) * BytesPerPixel;
+    const size_t offset = size_t(area.left()) * BytesPerPixel, bytes = size_t(area.width()) * BytesPerPixel;
+    int lastSourceY = -1;
+    for (int y = 0; y < area.height(); ++y) {
+        const int sy = area.top() + throughSmall(y, area.height(), small.height());
+        uchar *out = target.ScanLine(area.top() + y) + offset;
+        // Blocks repeat source lines: the line just made is copied whole.
+        if (sy == lastSourceY) {
+            std::memcpy(out, target.ScanLine(area.top() + y - 1) + offset, bytes);
+            continue;
+        }
+        lastSourceY = sy;
+        const uchar *in = source.ScanLine(sy);
+        for (int x = 0; x < area.width(); ++x, out += BytesPerPixel)
+            std::memcpy(out, in + sourceOffset[size_t(x)], BytesPerPixel);
+    }
+}
+
+void CopyArea(TBitmap &target, const TBitmap &source, const QRect &area)
+{
+    if (&target != &source)
+        ForEachLine(target, source, area, [](const uchar *in, uchar *out, size_t bytes) { std::memmove(out, in, bytes); });
 }
 
 // n / 8 rounded to the nearest integer, halves to the even neighbour.
@@ -96,55 +148,56 @@ QSize LowResolutionSize(int width, int height)
     return QSize(std::max(1, EighthRounded(width)), std::max(1, EighthRounded(height)));
 }
 
-bool ApplyEffectToArea(TBitmap &bitmap, const QRect &area, std::uint8_t kind, const QColor &brush)
+bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std::uint8_t kind, std::int32_t number,
+                  const QColor &brush)
 {
-    if (!bitmap.Rect().contains(area) || area.isEmpty())
+    // Every call reseeds, so the random patterns differ from one build to the next.
+    QLRandom::Reseed();
+    if (!source.Rect().contains(area) || !target.Rect().contains(area))
         return false;
+    if (area.isEmpty())
+        return true;
     switch (kind) {
     case ekObscure:
-        QLRandom::Reseed();
-        ForEachByte(bitmap, area, [](uchar c) { return uchar(c / 4 + 96); });
-        return true;
+        ForEachLine(target, source, area, ObscureLine);
+        break;
     case ekDark:
-        QLRandom::Reseed();
-        Darken(bitmap, area);
-        return true;
+        Darken(target, source, area);
+        break;
     case ekTransparent:
-        QLRandom::Reseed();
-        MakeTransparent(bitmap, area, brush);
-        return true;
+        MakeTransparent(target, source, area, brush);
+        break;
     case ekNegative:
-        QLRandom::Reseed();
-        ForEachByte(bitmap, area, [](uchar c) { return uchar(255 - c); });
-        return true;
+        ForEachLine(target, source, area, NegativeLine);
+        break;
+    case ekHidden:
+        TileArea(target, area, HiddenPattern());
+        WriteNumber(target, area, number);
+        break;
+    case ekTopSecret:
+        TileArea(target, area, HiddenPattern());
+        break;
+    case ekLowResolution:
+        if (&target == &source) {
+            // Lines are read from above and below the one being written: the
+            // first write parts the target from this shared copy.
+            const TBitmap original = source;
+            LowerResolution(target, original, area);
+        } else {
+            LowerResolution(target, source, area);
+        }
+        break;
     default:
-        return false;
+        CopyArea(target, source, area);
+        break;
     }
+    return true;
 }
 
 void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number)
 {
-    if (ApplyEffectToArea(bitmap, bitmap.Rect(), kind, bitmap.Brush)) {
-        bitmap.Font = ProgramNameFont();
-        return;
-    }
-    // The effects that need the cell as a bitmap of its own (an empty one lands here too).
-    QLRandom::Reseed();
     bitmap.Font = ProgramNameFont();
-    switch (kind) {
-    case ekHidden:
-        TileGraphic(bitmap, HiddenPattern());
-        WriteNumber(bitmap, number);
-        break;
-    case ekTopSecret:
-        TileGraphic(bitmap, HiddenPattern());
-        break;
-    case ekLowResolution:
-        LowerResolution(bitmap);
-        break;
-    default:
-        break;
-    }
+    DisguiseArea(bitmap, bitmap, bitmap.Rect(), kind, number, bitmap.Brush);
 }
 
 QString EffectName(std::uint32_t kind, bool semi)

@@ -23,14 +23,18 @@ constexpr int EffectKindCount = 7;
 // The 150 x 150 paper tile drawn for the hidden effects and empty places.
 const TBitmap &HiddenPattern();
 
-// Disguises one cell image in place; `number` is printed by ekHidden.
+// Disguises one cell image in place; `number` is printed by ekHidden. The
+// bitmap is left with the font of the program's name, or the number's.
 void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number);
 
-// The per-pixel effects (obscure, dark, transparent, negative) applied in place
-// to one area of a larger picture, exactly as ApplyEffect would to that area
-// as a bitmap of its own with the given brush. Returns false, changing
-// nothing, for the effects that need the area as a bitmap of its own.
-bool ApplyEffectToArea(TBitmap &bitmap, const QRect &area, std::uint8_t kind, const QColor &brush);
+// Writes `area` of `source`, disguised, into the same area of `target` (which
+// may be the source): exactly what ApplyEffect gives that area copied out as
+// a bitmap of its own with the given brush, so a whole picture is disguised
+// cell by cell in one pass without copying cells out and back. Unknown kinds
+// copy the area plain. Returns false, changing nothing, when the area is not
+// inside both bitmaps.
+bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std::uint8_t kind, std::int32_t number,
+                  const QColor &brush);
 
 // The browser's display name: " Transparent", "Semi-Transparent", "Unknown".
 QString EffectName(std::uint32_t kind, bool semi);

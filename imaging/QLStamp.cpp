@@ -16,24 +16,31 @@ int Ascent(const TFont &font)
 }
 } // namespace
 
-void FitFontSize(TBitmap &mask, const QString &text)
+int FittedFontSize(const TFont &font, QSize box, const QString &text)
 {
     // Every cell of a puzzle has the same size and fits the same sample, so
-    // the answer is remembered per font, bitmap size and text.
+    // the answer is remembered per font, box size and text.
     static QHash<QString, int> fitted;
-    const QString key = mask.Font.Name + QLatin1Char('|') + QString::number(mask.Font.Bold) + QLatin1Char('|') +
-                        QString::number(mask.Width()) + QLatin1Char('x') + QString::number(mask.Height()) +
+    const QString key = font.Name + QLatin1Char('|') + QString::number(font.Bold) + QLatin1Char('|') +
+                        QString::number(box.width()) + QLatin1Char('x') + QString::number(box.height()) +
                         QLatin1Char('|') + text;
-    if (const auto found = fitted.constFind(key); found != fitted.cend()) {
-        mask.Font.Size = *found;
-        return;
-    }
-    mask.Font.Size = 8;
-    while (mask.TextWidth(text) < mask.Width() / 2 && mask.TextHeight(text) < mask.Height() / 2 && mask.Font.Size < 255)
-        ++mask.Font.Size;
+    if (const auto found = fitted.constFind(key); found != fitted.cend())
+        return *found;
+    TBitmap probe; // measures only: no pixels
+    probe.Font = font;
+    probe.Font.Size = 8;
+    while (probe.TextWidth(text) < box.width() / 2 && probe.TextHeight(text) < box.height() / 2 &&
+           probe.Font.Size < 255)
+        ++probe.Font.Size;
     if (fitted.size() > 1024)
         fitted.clear();
-    fitted.insert(key, mask.Font.Size);
+    fitted.insert(key, probe.Font.Size);
+    return probe.Font.Size;
+}
+
+void FitFontSize(TBitmap &mask, const QString &text)
+{
+    mask.Font.Size = FittedFontSize(mask.Font, mask.Rect().size(), text);
 }
 
 void StampText(TBitmap &target, const QString &line1, const QString &line2)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class TBitmap;
+struct TFont;
 
 // XORs two centred lines of large white bold text onto the bitmap: "line1"
 // ends at the horizontal centre line, "line2" starts there. Stamping the same
@@ -12,3 +14,6 @@ void StampText(TBitmap &target, const QString &line1, const QString &line2);
 // Grows mask's font from 8 points until the text is half the mask's width or
 // height, or 255 points.
 void FitFontSize(TBitmap &mask, const QString &text);
+
+// The size FitFontSize gives the font for a bitmap of the box's size.
+int FittedFontSize(const TFont &font, QSize box, const QString &text);

@@ -2,6 +2,7 @@
 
 #include "common/QLRandom.h"
 #include "imaging/QLEffect.h"
+#include "imaging/QLPixelDraws.h"
 #include "imaging/QLStamp.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,10 @@ TBitmap ExpectedRandomEffect(const TBitmap &before, const std::function<TPixel(T
 {
     TBitmap expected = before;
     QLRandom::Reseed();
+    TPixelDraws draws;
     for (int y = 0; y < before.Height(); ++y)
         for (int x = 0; x < before.Width(); ++x)
-            if (QLRandom::Uniform() < 0.5)
+            if (draws.Next() * 0x1.0p-32 < 0.5)
                 SetPixel(expected, x, y, hit(PixelAt(before, x, y)));
     return expected;
 }
@@ -73,7 +75,7 @@ TEST_F(EffectTest, DarkAndTransparentChangeAboutHalfThePixelsWithOneDrawEach)
         TBitmap bitmap = before;
         bitmap.Brush = QColor(12, 34, 56);
         ApplyEffect(bitmap, c.Kind, 1);
-        // Nothing else was drawn: the next number is the one after the last pixel's.
+        // The game's generator gave the seeds of the pixel draws and nothing else.
         const double next = QLRandom::Uniform();
 
         const TBitmap expected = ExpectedRandomEffect(before, [&](TPixel) { return c.Changed; });
@@ -307,34 +309,68 @@ TEST(HiddenPattern, IsASeamlessMutedLilacGreyTile)
     EXPECT_LT(mean[2], 230);
 }
 
-TEST_F(EffectTest, AnAreaChangedInPlaceMatchesTheSameCellChangedOnItsOwn)
+TEST_F(EffectTest, AnAreaDisguisedInAPictureMatchesTheSameCellDisguisedOnItsOwn)
 {
     const QRect area(7, 5, 30, 20);
-    for (const std::uint8_t kind : {ekObscure, ekDark, ekTransparent, ekNegative}) {
+    const QColor brush(10, 200, 30);
+    for (int kind = 0; kind <= EffectKindCount; ++kind) {
         const TBitmap picture = NoisePicture(50, 40);
-        TBitmap whole = picture;
-        QLRandom::FixSeed(99u);
-        ASSERT_TRUE(ApplyEffectToArea(whole, area, kind, QColor(10, 200, 30))) << int(kind);
-
         TBitmap cell;
         cell.Assign(picture.Image().copy(area));
-        cell.Brush = QColor(10, 200, 30);
+        cell.Brush = brush;
         QLRandom::FixSeed(99u);
-        ApplyEffect(cell, kind, 1);
-        TBitmap outside = whole;
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x) {
-                ASSERT_EQ(PixelAt(whole, area.left() + x, area.top() + y), PixelAt(cell, x, y)) << int(kind);
-                SetPixel(outside, area.left() + x, area.top() + y, PixelAt(picture, area.left() + x, area.top() + y));
-            }
-        EXPECT_TRUE(SamePixels(outside, picture)) << "pixels outside the area changed, kind " << int(kind);
-    }
-    for (const std::uint8_t kind : {ekHidden, ekTopSecret, ekLowResolution}) {
-        TBitmap picture = NoisePicture(50, 40);
-        const TBitmap before = picture;
-        EXPECT_FALSE(ApplyEffectToArea(picture, area, kind, Qt::white)) << int(kind);
-        EXPECT_TRUE(SamePixels(picture, before));
+        ApplyEffect(cell, std::uint8_t(kind), 17);
+
+        // In place, and from a separate source into a target that held something else.
+        TBitmap inPlace = picture;
+        QLRandom::FixSeed(99u);
+        ASSERT_TRUE(DisguiseArea(inPlace, inPlace, area, std::uint8_t(kind), 17, brush)) << kind;
+        TBitmap target = NoisePicture(50, 40, 3);
+        const TBitmap targetBefore = target;
+        QLRandom::FixSeed(99u);
+        ASSERT_TRUE(DisguiseArea(target, picture, area, std::uint8_t(kind), 17, brush)) << kind;
+
+        for (const auto &[result, outsideBefore] : {std::pair{&inPlace, &picture}, std::pair{&target, &targetBefore}}) {
+            TBitmap outside = *result;
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x) {
+                    ASSERT_EQ(PixelAt(*result, area.left() + x, area.top() + y), PixelAt(cell, x, y)) << kind;
+                    SetPixel(outside, area.left() + x, area.top() + y,
+                             PixelAt(*outsideBefore, area.left() + x, area.top() + y));
+                }
+            EXPECT_TRUE(SamePixels(outside, *outsideBefore)) << "pixels outside the area changed, kind " << kind;
+        }
     }
     TBitmap small = NoisePicture(10, 10);
-    EXPECT_FALSE(ApplyEffectToArea(small, QRect(5, 5, 10, 10), ekNegative, Qt::white)) << "area beyond the bitmap";
+    const TBitmap smallBefore = small;
+    EXPECT_FALSE(DisguiseArea(small, small, QRect(5, 5, 10, 10), ekNegative, 1, Qt::white)) << "area beyond the bitmap";
+    TBitmap large = NoisePicture(40, 40);
+    EXPECT_FALSE(DisguiseArea(small, large, QRect(0, 0, 20, 20), ekNegative, 1, Qt::white)) << "area beyond the target";
+    EXPECT_TRUE(SamePixels(small, smallBefore));
+}
+
+TEST(PixelDraws, BulkMasksFollowTheSameDrawsAsOneByOne)
+{
+    // Counts that start and end inside a block of eight, and runs of whole blocks.
+    const size_t counts[] = {0, 1, 7, 8, 9, 3, 1920, 13, 64, 5};
+    QLRandom::FixSeed(4242u);
+    QLRandom::Reseed();
+    TPixelDraws bulk;
+    QLRandom::Reseed();
+    TPixelDraws single;
+    size_t below = 0, total = 0;
+    for (const size_t count : counts) {
+        std::vector<uchar> masks(TPixelDraws::MaskBytes(count), 0x55);
+        bulk.FillHalfMasks(masks.data(), count);
+        for (size_t i = 0; i < count; ++i) {
+            const bool hit = single.Next() < 0x80000000u;
+            below += hit;
+            for (size_t channel = 0; channel < 3; ++channel)
+                ASSERT_EQ(masks[3 * i + channel], hit ? 0xFF : 0x00) << "count " << count << ", draw " << i;
+        }
+        total += count;
+    }
+    EXPECT_EQ(bulk.Next(), single.Next()) << "both streams end at the same draw";
+    EXPECT_NEAR(double(below) / double(total), 0.5, 0.05);
+    QLRandom::FixSeed(std::nullopt);
 }

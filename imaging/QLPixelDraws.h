@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
+
+// The draws of the effects that draw one number per pixel. A call of the
+// game's generator per pixel costs many times the change of the pixel, so the
+// draws come from eight interleaved xoshiro128+ generators seeded from it:
+// draw k is the next output of generator k mod 8, and vector units make eight
+// at once. The same seed gives the same draws on every machine.
+class TPixelDraws
+{
+public:
+    // Seeds the eight generators from the game's generator (32 of its draws).
+    TPixelDraws();
+
+    // The next draw, uniform 0 .. 2^32 - 1; its number in [0, 1) is draw / 2^32.
+    std::uint32_t Next();
+
+    // Makes the next `count` draws and writes three bytes for each, one per
+    // channel of its pixel: 0xFF where the number is below 0.5, else 0.
+    void FillHalfMasks(uchar *masks, std::size_t count);
+    // The bytes FillHalfMasks may touch: whole vectors are stored past the end.
+    static std::size_t MaskBytes(std::size_t count) { return 3 * count + 32; }
+
+private:
+    static constexpr int Lanes = 8;
+    void Step(); // advances all eight generators once, outputs into Pending
+
+    alignas(32) std::uint32_t S0[Lanes], S1[Lanes], S2[Lanes], S3[Lanes];
+    std::uint32_t Pending[Lanes] = {};
+    int PendingNext = Lanes;
+};
