@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <sys/mman.h>
@@ -219,43 +221,87 @@ int TBitmap::TextHeight(const QString &text) const
     return MeasureText(Font, text).Height;
 }
 
+namespace
+{
+// A text's coverage as the platform renders it, made once per font and text:
+// the toolkit keeps no glyphs as large as a cell's number, and rendering them
+// costs far more than blending the result.
+struct TTextInk {
+    QRect Box;                  // from the text's top-left corner
+    std::vector<uchar> Coverage; // per channel: three equal bytes per pixel, lines of Box's width
+};
+
+std::shared_ptr<const TTextInk> TextInk(const QFont &font, const QString &text)
+{
+    static QMutex lock;
+    static QHash<QString, std::shared_ptr<const TTextInk>> cache;
+    static size_t cachedBytes = 0;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    const QMutexLocker locked(&lock);
+    if (const auto found = cache.constFind(key); found != cache.cend())
+        return *found;
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text).translated(0, metrics.ascent()).adjusted(-2, -2, 2, 2);
+    QImage alpha(ink.size(), QImage::Format_Alpha8);
+    alpha.fill(0);
+    {
+        QPainter painter(&alpha);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(-ink.left(), metrics.ascent() - ink.top(), text);
+    }
+    auto made = std::make_shared<TTextInk>();
+    made->Box = ink;
+    made->Coverage.resize(size_t(ink.width()) * size_t(ink.height()) * BytesPerPixel);
+    uchar *out = made->Coverage.data();
+    for (int y = 0; y < ink.height(); ++y) {
+        const uchar *in = alpha.constScanLine(y);
+        for (int x = 0; x < ink.width(); ++x, out += BytesPerPixel)
+            out[0] = out[1] = out[2] = in[x];
+    }
+    if (cachedBytes > (size_t(16) << 20)) {
+        cache.clear();
+        cachedBytes = 0;
+    }
+    cachedBytes += made->Coverage.size();
+    cache.insert(key, made);
+    return made;
+}
+} // namespace
+
 void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackground, const QRect &clip)
 {
     if (Empty())
         return;
+    const QRect bounds = clip.isNull() ? Rect() : clip.intersected(Rect());
     const QFont font = ToQFont(Font);
-    const QFontMetrics metrics(font);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    // Glyphs are painted on a copy of only the pixels they can touch, in the
-    // painter's own pixel format: painting on the whole 24-bit bitmap costs
-    // far more than the text itself.
-    const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent()).adjusted(-2, -2, 2, 2);
-    const QRect patch = (box | ink).intersected(clip.isNull() ? Rect() : clip.intersected(Rect()));
-    if (patch.isEmpty())
+    if (!transparentBackground) {
+        const QFontMetrics metrics(font);
+        FillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()).intersected(bounds));
+    }
+    const std::shared_ptr<const TTextInk> ink = TextInk(font, text);
+    const QRect box = ink->Box.translated(x, y);
+    const QRect area = box.intersected(bounds);
+    if (area.isEmpty())
         return;
-    QImage canvas(patch.size(), QImage::Format_RGB32);
-    for (int row = 0; row < patch.height(); ++row) {
-        const uchar *in = ScanLine(patch.top() + row) + patch.left() * BytesPerPixel;
-        auto *out = reinterpret_cast<QRgb *>(canvas.scanLine(row));
-        for (int col = 0; col < patch.width(); ++col, in += BytesPerPixel)
-            out[col] = qRgb(in[2], in[1], in[0]);
+    // Each byte moves towards the font colour by its coverage: one flat pass
+    // per line that the compiler vectorises.
+    const size_t bytes = size_t(area.width()) * BytesPerPixel;
+    std::vector<uchar> colour(bytes);
+    for (size_t i = 0; i < bytes; i += BytesPerPixel) {
+        colour[i] = uchar(Font.Color.blue());
+        colour[i + 1] = uchar(Font.Color.green());
+        colour[i + 2] = uchar(Font.Color.red());
     }
-    {
-        QPainter painter(&canvas);
-        painter.translate(-patch.topLeft());
-        painter.setFont(font);
-        if (!transparentBackground)
-            painter.fillRect(box, Brush);
-        painter.setPen(Font.Color);
-        painter.drawText(x, y + metrics.ascent(), text);
-    }
-    for (int row = 0; row < patch.height(); ++row) {
-        const auto *in = reinterpret_cast<const QRgb *>(canvas.constScanLine(row));
-        uchar *out = ScanLine(patch.top() + row) + patch.left() * BytesPerPixel;
-        for (int col = 0; col < patch.width(); ++col, out += BytesPerPixel) {
-            out[0] = uchar(qBlue(in[col]));
-            out[1] = uchar(qGreen(in[col]));
-            out[2] = uchar(qRed(in[col]));
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const uchar *coverage = ink->Coverage.data() +
+                                (size_t(row - box.top()) * size_t(box.width()) + size_t(area.left() - box.left())) *
+                                    BytesPerPixel;
+        uchar *out = ScanLine(row) + area.left() * BytesPerPixel;
+        for (size_t i = 0; i < bytes; ++i) {
+            // v / 255 rounded, exactly, in 16 bits: (t + t / 256) / 256 with t = v + 128.
+            const std::uint16_t t = std::uint16_t(colour[i] * coverage[i] + out[i] * (255 - coverage[i]) + 128);
+            out[i] = uchar((t + (t >> 8)) >> 8);
         }
     }
 }

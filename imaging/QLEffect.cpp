@@ -40,36 +40,13 @@ void NegativeLine(const uchar *in, uchar *out, size_t bytes)
         out[i] = uchar(255 - in[i]);
 }
 
-// The random effects: one draw per pixel, rows from the top, pixels from the
-// left; each line's coin flips become channel masks, and the change is a
-// branch-free blend of whole lines that the compiler vectorises.
-void Darken(TBitmap &target, const TBitmap &source, const QRect &area)
+// The random effects: one draw per pixel, rows from the top, pixels from the left.
+void ChangeHalf(TBitmap &target, const TBitmap &source, const QRect &area, THalfChange change, const QColor &paint)
 {
     TPixelDraws draws;
-    std::vector<uchar> masks(TPixelDraws::MaskBytes(size_t(area.width())));
+    const uchar bgr[3] = {uchar(paint.blue()), uchar(paint.green()), uchar(paint.red())};
     ForEachLine(target, source, area, [&](const uchar *in, uchar *out, size_t bytes) {
-        draws.FillHalfMasks(masks.data(), size_t(area.width()));
-        const uchar *mask = masks.data();
-        for (size_t i = 0; i < bytes; ++i)
-            out[i] = uchar((in[i] & ~mask[i]) | ((in[i] >> 1) & mask[i]));
-    });
-}
-
-void MakeTransparent(TBitmap &target, const TBitmap &source, const QRect &area, const QColor &brush)
-{
-    TPixelDraws draws;
-    std::vector<uchar> masks(TPixelDraws::MaskBytes(size_t(area.width())));
-    std::vector<uchar> brushLine(size_t(area.width()) * BytesPerPixel);
-    for (size_t i = 0; i < brushLine.size(); i += BytesPerPixel) {
-        brushLine[i] = uchar(brush.blue());
-        brushLine[i + 1] = uchar(brush.green());
-        brushLine[i + 2] = uchar(brush.red());
-    }
-    ForEachLine(target, source, area, [&](const uchar *in, uchar *out, size_t bytes) {
-        draws.FillHalfMasks(masks.data(), size_t(area.width()));
-        const uchar *mask = masks.data(), *paint = brushLine.data();
-        for (size_t i = 0; i < bytes; ++i)
-            out[i] = uchar((in[i] & ~mask[i]) | (paint[i] & mask[i]));
+        draws.ChangeLine(in, out, bytes / BytesPerPixel, change, bgr);
     });
 }
 
@@ -162,10 +139,10 @@ bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std
         ForEachLine(target, source, area, ObscureLine);
         break;
     case ekDark:
-        Darken(target, source, area);
+        ChangeHalf(target, source, area, THalfChange::Halve, brush);
         break;
     case ekTransparent:
-        MakeTransparent(target, source, area, brush);
+        ChangeHalf(target, source, area, THalfChange::Paint, brush);
         break;
     case ekNegative:
         ForEachLine(target, source, area, NegativeLine);

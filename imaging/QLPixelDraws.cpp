@@ -3,7 +3,6 @@
 #include "common/QLRandom.h"
 
 #include <array>
-#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define QL_PIXEL_DRAWS_X86 1
@@ -19,92 +18,83 @@ inline std::uint32_t RotateLeft(std::uint32_t x, int k)
     return (x << k) | (x >> (32 - k));
 }
 
-// For each pattern of eight "number at least 0.5" bits, the 24 mask bytes of
-// its eight pixels, padded to 32 so a block is one whole-vector store.
-using TMaskTable = std::array<std::array<uchar, 32>, 256>;
+void ChangePixel(const uchar *in, uchar *out, std::uint32_t draw, THalfChange change, const uchar paint[3])
+{
+    if (draw >= Half) {
+        out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    } else if (change == THalfChange::Halve) {
+        out[0] = uchar(in[0] >> 1), out[1] = uchar(in[1] >> 1), out[2] = uchar(in[2] >> 1);
+    } else {
+        out[0] = paint[0], out[1] = paint[1], out[2] = paint[2];
+    }
+}
+
+#ifdef QL_PIXEL_DRAWS_X86
+// Sixteen pixels are 48 bytes, three 16-byte vectors: vector v holds bytes of
+// pixels 0-5, 5-10 or 10-15. For each vector, and each pattern of its six
+// pixels' "number at least 0.5" bits, the byte mask of the pixels to change.
+using TMaskTable = std::array<std::array<std::array<uchar, 16>, 64>, 3>;
 
 const TMaskTable &MaskTable()
 {
-    static const TMaskTable table = [] {
+    alignas(16) static const TMaskTable table = [] {
         TMaskTable t{};
-        for (int bits = 0; bits < 256; ++bits)
-            for (int lane = 0; lane < 8; ++lane) {
-                const uchar mask = (bits >> lane) & 1 ? 0 : 0xFF;
-                for (int channel = 0; channel < 3; ++channel)
-                    t[size_t(bits)][size_t(3 * lane + channel)] = mask;
-            }
+        for (int vector = 0; vector < 3; ++vector)
+            for (int bits = 0; bits < 64; ++bits)
+                for (int byte = 0; byte < 16; ++byte) {
+                    const int pixel = (16 * vector + byte) / 3 - 5 * vector;
+                    t[size_t(vector)][size_t(bits)][size_t(byte)] = (bits >> pixel) & 1 ? 0 : 0xFF;
+                }
         return t;
     }();
     return table;
 }
 
-#ifdef QL_PIXEL_DRAWS_X86
-// Eight generators in one 256-bit register each: the outputs' sign bits are
-// the eight pixels' coin flips.
-__attribute__((target("avx2"))) void FillBlocksAvx2(std::uint32_t *s0, std::uint32_t *s1, std::uint32_t *s2,
-                                                     std::uint32_t *s3, uchar *masks, size_t blocks)
+// Blocks of sixteen pixels: the eight generators, one 256-bit register per
+// state word, step twice; their outputs' sign bits pick the masks, and the
+// pixels are changed in the same pass.
+template <THalfChange Change>
+__attribute__((target("avx2"))) void ChangeBlocksAvx2(std::uint32_t *s0, std::uint32_t *s1, std::uint32_t *s2,
+                                                       std::uint32_t *s3, const uchar *in, uchar *out, size_t blocks,
+                                                       const uchar paint[3])
 {
     const TMaskTable &table = MaskTable();
     __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i *>(s0));
     __m256i b = _mm256_load_si256(reinterpret_cast<const __m256i *>(s1));
     __m256i c = _mm256_load_si256(reinterpret_cast<const __m256i *>(s2));
     __m256i d = _mm256_load_si256(reinterpret_cast<const __m256i *>(s3));
-    for (size_t i = 0; i < blocks; ++i) {
-        const __m256i result = _mm256_add_epi32(a, d);
-        const __m256i t = _mm256_slli_epi32(b, 9);
-        c = _mm256_xor_si256(c, a);
-        d = _mm256_xor_si256(d, b);
-        b = _mm256_xor_si256(b, c);
-        a = _mm256_xor_si256(a, d);
-        c = _mm256_xor_si256(c, t);
-        d = _mm256_or_si256(_mm256_slli_epi32(d, 11), _mm256_srli_epi32(d, 21));
-        const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(result));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(masks + 24 * i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(table[size_t(bits)].data())));
+    const __m128i lowSeven = _mm_set1_epi8(0x7F);
+    alignas(16) uchar paintBytes[48];
+    for (int i = 0; i < 48; ++i)
+        paintBytes[i] = paint[i % 3];
+    for (size_t i = 0; i < blocks; ++i, in += 48, out += 48) {
+        int bits = 0;
+        for (int step = 0; step < 2; ++step) {
+            const __m256i result = _mm256_add_epi32(a, d);
+            const __m256i t = _mm256_slli_epi32(b, 9);
+            c = _mm256_xor_si256(c, a);
+            d = _mm256_xor_si256(d, b);
+            b = _mm256_xor_si256(b, c);
+            a = _mm256_xor_si256(a, d);
+            c = _mm256_xor_si256(c, t);
+            d = _mm256_or_si256(_mm256_slli_epi32(d, 11), _mm256_srli_epi32(d, 21));
+            bits |= _mm256_movemask_ps(_mm256_castsi256_ps(result)) << (8 * step);
+        }
+        for (int v = 0; v < 3; ++v) {
+            const __m128i mask =
+                _mm_load_si128(reinterpret_cast<const __m128i *>(table[size_t(v)][size_t((bits >> (5 * v)) & 63)].data()));
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 16 * v));
+            const __m128i changed = Change == THalfChange::Halve
+                                        ? _mm_and_si128(_mm_srli_epi16(pixels, 1), lowSeven)
+                                        : _mm_load_si128(reinterpret_cast<const __m128i *>(paintBytes + 16 * v));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16 * v),
+                             _mm_or_si128(_mm_andnot_si128(mask, pixels), _mm_and_si128(changed, mask)));
+        }
     }
     _mm256_store_si256(reinterpret_cast<__m256i *>(s0), a);
     _mm256_store_si256(reinterpret_cast<__m256i *>(s1), b);
     _mm256_store_si256(reinterpret_cast<__m256i *>(s2), c);
     _mm256_store_si256(reinterpret_cast<__m256i *>(s3), d);
-}
-
-// The same on the SSE2 every x86-64 has: each generator word in two halves.
-void FillBlocksSse2(std::uint32_t *s0, std::uint32_t *s1, std::uint32_t *s2, std::uint32_t *s3, uchar *masks,
-                    size_t blocks)
-{
-    const TMaskTable &table = MaskTable();
-    __m128i a[2], b[2], c[2], d[2];
-    for (int h = 0; h < 2; ++h) {
-        a[h] = _mm_load_si128(reinterpret_cast<const __m128i *>(s0 + 4 * h));
-        b[h] = _mm_load_si128(reinterpret_cast<const __m128i *>(s1 + 4 * h));
-        c[h] = _mm_load_si128(reinterpret_cast<const __m128i *>(s2 + 4 * h));
-        d[h] = _mm_load_si128(reinterpret_cast<const __m128i *>(s3 + 4 * h));
-    }
-    for (size_t i = 0; i < blocks; ++i) {
-        int bits = 0;
-        for (int h = 0; h < 2; ++h) {
-            const __m128i result = _mm_add_epi32(a[h], d[h]);
-            const __m128i t = _mm_slli_epi32(b[h], 9);
-            c[h] = _mm_xor_si128(c[h], a[h]);
-            d[h] = _mm_xor_si128(d[h], b[h]);
-            b[h] = _mm_xor_si128(b[h], c[h]);
-            a[h] = _mm_xor_si128(a[h], d[h]);
-            c[h] = _mm_xor_si128(c[h], t);
-            d[h] = _mm_or_si128(_mm_slli_epi32(d[h], 11), _mm_srli_epi32(d[h], 21));
-            bits |= _mm_movemask_ps(_mm_castsi128_ps(result)) << (4 * h);
-        }
-        const uchar *entry = table[size_t(bits)].data();
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(masks + 24 * i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(entry)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(masks + 24 * i + 16),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(entry + 16)));
-    }
-    for (int h = 0; h < 2; ++h) {
-        _mm_store_si128(reinterpret_cast<__m128i *>(s0 + 4 * h), a[h]);
-        _mm_store_si128(reinterpret_cast<__m128i *>(s1 + 4 * h), b[h]);
-        _mm_store_si128(reinterpret_cast<__m128i *>(s2 + 4 * h), c[h]);
-        _mm_store_si128(reinterpret_cast<__m128i *>(s3 + 4 * h), d[h]);
-    }
 }
 
 bool HasAvx2()
@@ -113,12 +103,6 @@ bool HasAvx2()
     return has;
 }
 #endif
-
-void WriteMask(uchar *masks, std::uint32_t draw)
-{
-    const uchar mask = draw < Half ? 0xFF : 0;
-    masks[0] = masks[1] = masks[2] = mask;
-}
 } // namespace
 
 TPixelDraws::TPixelDraws()
@@ -156,22 +140,21 @@ std::uint32_t TPixelDraws::Next()
     return Pending[PendingNext++];
 }
 
-void TPixelDraws::FillHalfMasks(uchar *masks, std::size_t count)
+void TPixelDraws::ChangeLine(const uchar *in, uchar *out, std::size_t pixels, THalfChange change, const uchar paint[3])
 {
-    // Draws left over from the last call come first, then whole blocks of eight.
-    for (; count > 0 && PendingNext < Lanes; --count, masks += 3)
-        WriteMask(masks, Pending[PendingNext++]);
-    const size_t blocks = count / Lanes;
+    // Draws left over from the last line come first, then whole blocks.
+    for (; pixels > 0 && PendingNext < Lanes; --pixels, in += 3, out += 3)
+        ChangePixel(in, out, Pending[PendingNext++], change, paint);
 #ifdef QL_PIXEL_DRAWS_X86
-    if (HasAvx2())
-        FillBlocksAvx2(S0, S1, S2, S3, masks, blocks);
-    else
-        FillBlocksSse2(S0, S1, S2, S3, masks, blocks);
-    masks += 3 * Lanes * blocks;
-#else
-    for (size_t i = 0; i < blocks * Lanes; ++i, masks += 3)
-        WriteMask(masks, Next());
+    if (HasAvx2()) {
+        const size_t blocks = pixels / 16;
+        if (change == THalfChange::Halve)
+            ChangeBlocksAvx2<THalfChange::Halve>(S0, S1, S2, S3, in, out, blocks, paint);
+        else
+            ChangeBlocksAvx2<THalfChange::Paint>(S0, S1, S2, S3, in, out, blocks, paint);
+        in += 48 * blocks, out += 48 * blocks, pixels -= 16 * blocks;
+    }
 #endif
-    for (size_t i = blocks * Lanes; i < count; ++i, masks += 3)
-        WriteMask(masks, Next());
+    for (; pixels > 0; --pixels, in += 3, out += 3)
+        ChangePixel(in, out, Next(), change, paint);
 }

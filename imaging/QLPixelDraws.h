@@ -4,6 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+// What a random effect does to a pixel whose number is below 0.5.
+enum class THalfChange {
+    Halve, // every channel c becomes c div 2
+    Paint, // the pixel takes the paint colour
+};
+
 // The draws of the effects that draw one number per pixel. A call of the
 // game's generator per pixel costs many times the change of the pixel, so the
 // draws come from eight interleaved xoshiro128+ generators seeded from it:
@@ -18,11 +24,10 @@ public:
     // The next draw, uniform 0 .. 2^32 - 1; its number in [0, 1) is draw / 2^32.
     std::uint32_t Next();
 
-    // Makes the next `count` draws and writes three bytes for each, one per
-    // channel of its pixel: 0xFF where the number is below 0.5, else 0.
-    void FillHalfMasks(uchar *masks, std::size_t count);
-    // The bytes FillHalfMasks may touch: whole vectors are stored past the end.
-    static std::size_t MaskBytes(std::size_t count) { return 3 * count + 32; }
+    // Draws one number for each of `pixels` pixels (blue, green, red bytes)
+    // of `in`, left to right, and writes them to `out` (which may be `in`),
+    // changed where the number is below 0.5. `paint` is blue, green, red.
+    void ChangeLine(const uchar *in, uchar *out, std::size_t pixels, THalfChange change, const uchar paint[3]);
 
 private:
     static constexpr int Lanes = 8;

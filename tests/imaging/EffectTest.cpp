@@ -349,28 +349,37 @@ TEST_F(EffectTest, AnAreaDisguisedInAPictureMatchesTheSameCellDisguisedOnItsOwn)
     EXPECT_TRUE(SamePixels(small, smallBefore));
 }
 
-TEST(PixelDraws, BulkMasksFollowTheSameDrawsAsOneByOne)
+TEST(PixelDraws, LinesFollowTheSameDrawsAsOneByOne)
 {
-    // Counts that start and end inside a block of eight, and runs of whole blocks.
-    const size_t counts[] = {0, 1, 7, 8, 9, 3, 1920, 13, 64, 5};
-    QLRandom::FixSeed(4242u);
-    QLRandom::Reseed();
-    TPixelDraws bulk;
-    QLRandom::Reseed();
-    TPixelDraws single;
-    size_t below = 0, total = 0;
-    for (const size_t count : counts) {
-        std::vector<uchar> masks(TPixelDraws::MaskBytes(count), 0x55);
-        bulk.FillHalfMasks(masks.data(), count);
-        for (size_t i = 0; i < count; ++i) {
-            const bool hit = single.Next() < 0x80000000u;
-            below += hit;
-            for (size_t channel = 0; channel < 3; ++channel)
-                ASSERT_EQ(masks[3 * i + channel], hit ? 0xFF : 0x00) << "count " << count << ", draw " << i;
+    // Lines that start and end inside a block of draws, and runs of whole blocks.
+    const size_t lengths[] = {0, 1, 7, 8, 9, 3, 1920, 13, 64, 5, 33};
+    const uchar paint[3] = {12, 34, 56};
+    for (const THalfChange change : {THalfChange::Halve, THalfChange::Paint}) {
+        QLRandom::FixSeed(4242u);
+        QLRandom::Reseed();
+        TPixelDraws lines;
+        QLRandom::Reseed();
+        TPixelDraws single;
+        size_t changed = 0, total = 0;
+        for (const size_t length : lengths) {
+            std::vector<uchar> in(3 * length), out(3 * length + 1, 0xA5);
+            for (size_t i = 0; i < in.size(); ++i)
+                in[i] = uchar(i * 37 + length);
+            lines.ChangeLine(in.data(), out.data(), length, change, paint);
+            ASSERT_EQ(out.back(), 0xA5) << "written past the line";
+            for (size_t p = 0; p < length; ++p) {
+                const bool hit = single.Next() < 0x80000000u;
+                changed += hit;
+                for (size_t ch = 0; ch < 3; ++ch) {
+                    const uchar before = in[3 * p + ch];
+                    const uchar expected = !hit ? before : change == THalfChange::Halve ? uchar(before / 2) : paint[ch];
+                    ASSERT_EQ(out[3 * p + ch], expected) << "length " << length << ", pixel " << p;
+                }
+            }
+            total += length;
         }
-        total += count;
+        EXPECT_EQ(lines.Next(), single.Next()) << "both streams end at the same draw";
+        EXPECT_NEAR(double(changed) / double(total), 0.5, 0.05);
     }
-    EXPECT_EQ(bulk.Next(), single.Next()) << "both streams end at the same draw";
-    EXPECT_NEAR(double(below) / double(total), 0.5, 0.05);
     QLRandom::FixSeed(std::nullopt);
 }
