@@ -250,3 +250,28 @@ TEST(Bitmap, TextOutPaintsGlyphsInTheFontColourAndTheBoxOnlyWhenOpaque)
     EXPECT_EQ(PixelAt(boxed, 10, 5 + h - 1), (TPixel{0, 0, 255}));
     EXPECT_EQ(PixelAt(boxed, 10 + w, 5), (TPixel{200, 200, 200}));
 }
+
+TEST(Bitmap, TextOutChangesNothingOutsideItsClip)
+{
+    const TBitmap before = MakeBitmap(120, 60, [](int, int) { return TPixel{200, 200, 200}; });
+    TBitmap whole = before, clipped = before;
+    for (TBitmap *bitmap : {&whole, &clipped}) {
+        bitmap->Font = ProgramNameFont();
+        bitmap->Font.Size = 24;
+        bitmap->Brush = QColor(0, 0, 255);
+    }
+    const QRect clip(20, 10, 15, 30);
+    whole.TextOut(10, 5, QStringLiteral("42"), false);
+    clipped.TextOut(10, 5, QStringLiteral("42"), false, clip);
+    int inside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x) {
+            if (clip.contains(x, y)) {
+                ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(whole, x, y)) << x << "," << y;
+                inside += PixelAt(clipped, x, y) != PixelAt(before, x, y);
+            } else {
+                ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(before, x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 0);
+}
