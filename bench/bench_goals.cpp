@@ -248,8 +248,8 @@ std::vector<TRow> EffectPictures()
         TPlayedPuzzle played{TEffectKind(kind)};
         const TBitmap &scaled = *played.Puzzle.ScaledPicture;
         std::vector<unsigned char> bytes(size_t(scaled.Width()) * scaled.Height() * 3, 100);
-        const double program = BestSeconds(5, [&] { played.Puzzle.BuildEffectPicture(); });
-        const double floor = BestSeconds(5, [&] {
+        const double program = BestSeconds(25, [&] { played.Puzzle.BuildEffectPicture(); });
+        const double floor = BestSeconds(25, [&] {
             for (unsigned char &v : bytes)
                 v = static_cast<unsigned char>(255 - v);
         });
@@ -327,15 +327,25 @@ int main(int argc, char *argv[])
     tjhandle handle = tjInitDecompress();
     const QString big = WriteJpeg(dir.filePath(QStringLiteral("big.jpg")), 6000, 4000);
 
+    // Names on the command line pick rows: open new list drag effects peak.
+    QStringList picked = application.arguments().mid(1);
+    const auto wanted = [&](const char *name) { return picked.isEmpty() || picked.contains(QLatin1String(name)); };
     std::vector<TRow> rows;
-    rows.push_back(OpenLibraryPuzzle(dir, handle));
-    rows.push_back(NewFromPicture(big, handle));
-    rows.push_back(ListLibraryOf500(dir, handle));
-    rows.push_back(DragStep(true));
-    rows.push_back(DragStep(false));
-    for (const TRow &row : EffectPictures())
-        rows.push_back(row);
-    rows.push_back(PeakMemory(big));
+    if (wanted("open"))
+        rows.push_back(OpenLibraryPuzzle(dir, handle));
+    if (wanted("new"))
+        rows.push_back(NewFromPicture(big, handle));
+    if (wanted("list"))
+        rows.push_back(ListLibraryOf500(dir, handle));
+    if (wanted("drag")) {
+        rows.push_back(DragStep(true));
+        rows.push_back(DragStep(false));
+    }
+    if (wanted("effects"))
+        for (const TRow &row : EffectPictures())
+            rows.push_back(row);
+    if (wanted("peak"))
+        rows.push_back(PeakMemory(big));
     tjDestroy(handle);
     PrintTable(rows);
     return 0;

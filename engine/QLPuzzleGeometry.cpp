@@ -58,9 +58,11 @@ void TPuzzle::Rescale()
     EffectPicture->Allocate(scaledWidth, scaledHeight);
     BuildEffectPicture();
 
-    Board()->SetSize(boardWidth, boardHeight);
-    RowStrip->SetSize(boardWidth, CellHeight);
-    ColumnStrip->SetSize(CellWidth, boardHeight);
+    // Redraw paints the whole board and a drag start copies a whole strip, so
+    // none of them needs clearing first.
+    Board()->Allocate(boardWidth, boardHeight);
+    RowStrip->Allocate(boardWidth, CellHeight);
+    ColumnStrip->Allocate(CellWidth, boardHeight);
     BoardChanged(Board()->Rect());
     Redraw();
 }

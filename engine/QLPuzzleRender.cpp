@@ -3,6 +3,7 @@
 #include "imaging/QLStamp.h"
 
 #include <algorithm>
+#include <utility>
 
 // The board picture: disguised cells, frames, the edit-mode stamp and the
 // strip that follows the pointer while a row or column is dragged.
@@ -60,20 +61,21 @@ QRect TPuzzle::PaintCell(TBoardPoint place)
     if (!board || CellImage->Empty() || !OnBoard(place))
         return {};
     const int w = CellImage->Width(), h = CellImage->Height();
+    using namespace QLArith;
+    const QRect rect(Mul(place.X - 1, CellWidth), Mul(place.Y - 1, CellHeight), w, h);
+    // Straight onto the board: the cell, then its frame inverted in place.
     if (Body.IsEmptyPlace(place.X, place.Y)) {
-        TileGraphic(*CellImage, FHost.HiddenPicture());
+        TileGraphic(*board, FHost.HiddenPicture(), rect);
     } else {
         const bool plain = (EditMode && !Tangled) || Solved || (SemiEffect && SamePoint(place, Selected));
-        CellImage->CopyRect(CellImage->Rect(), plain ? *ScaledPicture : *EffectPicture,
-                            Body.SourceRect(place.X, place.Y, w, h));
+        const TCopyMode mode = std::exchange(board->CopyMode, TCopyMode::Copy);
+        board->CopyRect(rect, plain ? *ScaledPicture : *EffectPicture, Body.SourceRect(place.X, place.Y, w, h));
+        board->CopyMode = mode;
     }
     // A frame wider than half the cell would invert the middle twice.
     const int frame = std::min(FrameWidth(place), std::min(w, h) / 2);
     if (frame > 0)
-        InvertFrame(*CellImage, frame);
-    using namespace QLArith;
-    const QRect rect(Mul(place.X - 1, CellWidth), Mul(place.Y - 1, CellHeight), w, h);
-    board->Draw(rect.left(), rect.top(), *CellImage);
+        InvertFrame(*board, frame, rect);
     return rect;
 }
 

@@ -42,8 +42,10 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(height, 0);
     if (width == Width() && height == Height() && !FImage.isNull())
         return;
-    QImage resized(width, height, QImage::Format_BGR888);
-    resized.fill(Qt::black);
+    QImage resized = NewDecodeImage(width, height);
+    // Black is all zero bytes; QImage::fill paints through the slow generic path for this format.
+    if (!resized.isNull())
+        std::memset(resized.bits(), 0, size_t(resized.sizeInBytes()));
     const int w = std::min(width, Width()), h = std::min(height, Height());
     for (int y = 0; y < h; ++y)
         std::memcpy(resized.scanLine(y), FImage.constScanLine(y), size_t(w) * BytesPerPixel);
@@ -52,7 +54,10 @@ void TBitmap::SetSize(int width, int height)
 
 void TBitmap::Allocate(int width, int height)
 {
-    FImage = NewDecodeImage(std::max(width, 0), std::max(height, 0));
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width != Width() || height != Height() || FImage.isNull())
+        FImage = NewDecodeImage(width, height);
 }
 
 void TBitmap::Assign(const QImage &image)
@@ -139,6 +144,10 @@ void TBitmap::StretchDraw(const QRect &dest, const TBitmap &src)
         sourceX[size_t(x)] = int((2 * tx + 1) * src.Width() / (2 * qint64(dest.width()))) * BytesPerPixel;
     }
     const size_t rowBytes = size_t(visible.width()) * BytesPerPixel;
+    const int lastSourceByte = src.Width() * BytesPerPixel - 1;
+    int wideEnd = visible.width() - 1;
+    while (wideEnd > 0 && sourceX[size_t(wideEnd - 1)] + BytesPerPixel > lastSourceByte)
+        --wideEnd;
     int lastSourceY = -1;
     for (int y = 0; y < visible.height(); ++y) {
         const qint64 ty = visible.top() + y - dest.top();
@@ -151,12 +160,13 @@ void TBitmap::StretchDraw(const QRect &dest, const TBitmap &src)
         }
         lastSourceY = sy;
         const uchar *in = src.ScanLine(sy);
-        for (int x = 0; x < visible.width(); ++x, out += BytesPerPixel) {
-            const uchar *p = in + sourceX[size_t(x)];
-            out[0] = p[0];
-            out[1] = p[1];
-            out[2] = p[2];
-        }
+        // Four-byte moves where both the source and the target have a byte to
+        // spare after the pixel; the spare target byte is the next pixel's.
+        int x = 0;
+        for (; x < wideEnd; ++x, out += BytesPerPixel)
+            std::memcpy(out, in + sourceX[size_t(x)], 4);
+        for (; x < visible.width(); ++x, out += BytesPerPixel)
+            std::memcpy(out, in + sourceX[size_t(x)], BytesPerPixel);
     }
 }
 
@@ -330,25 +340,37 @@ QImage NewDecodeImage(int width, int height)
     return QImage(static_cast<uchar *>(data), width, height, bytesPerLine, QImage::Format_BGR888, std::free, data);
 }
 
-void TileGraphic(TBitmap &bitmap, const TBitmap &picture)
+void TileGraphic(TBitmap &bitmap, const TBitmap &picture, const QRect &where)
 {
-    if (picture.Empty())
+    const QRect area = where.isNull() ? bitmap.Rect() : where.intersected(bitmap.Rect());
+    if (picture.Empty() || area.isEmpty())
         return;
-    for (int y = 0; y < bitmap.Height(); y += picture.Height())
-        for (int x = 0; x < bitmap.Width(); x += picture.Width())
-            bitmap.Draw(x, y, picture);
+    // Tiles start at the area's corner even where it was clipped.
+    const QPoint corner = where.isNull() ? QPoint(0, 0) : where.topLeft();
+    const size_t tileBytes = size_t(picture.Width()) * BytesPerPixel, bytes = size_t(area.width()) * BytesPerPixel;
+    const size_t skip = size_t((area.left() - corner.x()) % picture.Width()) * BytesPerPixel;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *in = picture.ScanLine((y - corner.y()) % picture.Height());
+        uchar *out = bitmap.ScanLine(y) + size_t(area.left()) * BytesPerPixel;
+        for (size_t done = 0, from = skip; done < bytes; from = 0) {
+            const size_t run = std::min(tileBytes - from, bytes - done);
+            std::memcpy(out + done, in + from, run);
+            done += run;
+        }
+    }
 }
 
-void InvertFrame(TBitmap &bitmap, int n)
+void InvertFrame(TBitmap &bitmap, int n, const QRect &where)
 {
     // Every pixel closer than n to an edge is inverted exactly once, also when
-    // the frame is wider than half the bitmap, so a second call always restores.
-    const int w = bitmap.Width(), h = bitmap.Height();
-    if (n <= 0 || bitmap.Empty())
+    // the frame is wider than half the area, so a second call always restores.
+    const QRect area = where.isNull() ? bitmap.Rect() : where;
+    if (n <= 0 || area.isEmpty() || !bitmap.Rect().contains(area))
         return;
+    const int w = area.width(), h = area.height();
     const int side = std::min(n, w);
     for (int y = 0; y < h; ++y) {
-        uchar *row = bitmap.ScanLine(y);
+        uchar *row = bitmap.ScanLine(area.top() + y) + size_t(area.left()) * BytesPerPixel;
         if (y < n || y >= h - n) {
             InvertBytes(row, size_t(w) * BytesPerPixel);
             continue;

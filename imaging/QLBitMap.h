@@ -33,8 +33,8 @@ public:
 
     // Resizes; the pixels both sizes share keep their content, new ones are black.
     void SetSize(int width, int height);
-    // A fresh bitmap of the size whose pixels are left as they come: for a
-    // caller about to write every one of them.
+    // Gives the bitmap the size for a caller about to write every pixel: a
+    // new size comes unpainted, skipping the clearing SetSize does.
     void Allocate(int width, int height);
     // Takes a decoded picture, converting it to the working pixel format.
     void Assign(const QImage &image);
@@ -76,12 +76,14 @@ std::unique_ptr<TBitmap> NewBitmap24();
 // otherwise costs thousands of page faults. Null when memory runs out.
 QImage NewDecodeImage(int width, int height);
 
-// Covers the bitmap with copies of the picture, from its top-left corner.
-void TileGraphic(TBitmap &bitmap, const TBitmap &picture);
+// Covers the area (a null one: the whole bitmap) with copies of the picture,
+// from the area's top-left corner.
+void TileGraphic(TBitmap &bitmap, const TBitmap &picture, const QRect &area = QRect());
 
-// Inverts a band of the given width along the inside of the four edges; each
-// pixel is inverted once, so a second call restores the bitmap.
-void InvertFrame(TBitmap &bitmap, int width);
+// Inverts a band of the given width along the inside of the area's four edges
+// (a null area: the whole bitmap; one not inside it is left alone); each pixel
+// is inverted once, so a second call restores the bitmap.
+void InvertFrame(TBitmap &bitmap, int width, const QRect &area = QRect());
 
 // The QFont that a TFont stands for (sizes in pixels at 96 dots per inch).
 QFont ToQFont(const TFont &font);

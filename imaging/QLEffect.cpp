@@ -50,20 +50,6 @@ void ChangeHalf(TBitmap &target, const TBitmap &source, const QRect &area, THalf
     });
 }
 
-// The paper pattern repeated over the area from its top-left corner.
-void TileArea(TBitmap &target, const QRect &area, const TBitmap &tile)
-{
-    if (tile.Empty())
-        return;
-    const size_t tileBytes = size_t(tile.Width()) * BytesPerPixel, bytes = size_t(area.width()) * BytesPerPixel;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar *in = tile.ScanLine((y - area.top()) % tile.Height());
-        uchar *out = target.ScanLine(y) + size_t(area.left()) * BytesPerPixel;
-        for (size_t done = 0; done < bytes; done += tileBytes)
-            std::memcpy(out + done, in, std::min(tileBytes, bytes - done));
-    }
-}
-
 // The cell's number, bold, centred, sized so that any two digits fit; the
 // target keeps the number's font.
 void WriteNumber(TBitmap &target, const QRect &area, std::int32_t number)
@@ -148,11 +134,11 @@ bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std
         ForEachLine(target, source, area, NegativeLine);
         break;
     case ekHidden:
-        TileArea(target, area, HiddenPattern());
+        TileGraphic(target, HiddenPattern(), area);
         WriteNumber(target, area, number);
         break;
     case ekTopSecret:
-        TileArea(target, area, HiddenPattern());
+        TileGraphic(target, HiddenPattern(), area);
         break;
     case ekLowResolution:
         if (&target == &source) {

@@ -132,6 +132,27 @@ TEST(Bitmap, StretchDrawTakesTheSourcePixelUnderEachTargetCentre)
         EXPECT_EQ(PixelAt(seven, x, 0), Coded(expected[x], 0)) << x;
 }
 
+TEST(Bitmap, StretchDrawKeepsEveryPixelUpToTheLastOfEachLine)
+{
+    // Widths whose lines end without padding, so the last source pixel is the buffer's last bytes.
+    struct TCase {
+        QSize Source, Target;
+    };
+    const TCase cases[] = {{{4, 3}, {3, 2}}, {{8, 2}, {12, 4}}, {{16, 5}, {16, 5}}, {{5, 1}, {1, 1}}};
+    for (const TCase &c : cases) {
+        const QSize sizes[2] = {c.Source, c.Target};
+        const TBitmap source = MakeBitmap(sizes[0].width(), sizes[0].height(), Coded);
+        TBitmap target = MakeBitmap(sizes[1].width(), sizes[1].height(), [](int, int) { return TPixel{9, 9, 9}; });
+        target.StretchDraw(target.Rect(), source);
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = 0; x < target.Width(); ++x) {
+                const int sx = (2 * x + 1) * source.Width() / (2 * target.Width());
+                const int sy = (2 * y + 1) * source.Height() / (2 * target.Height());
+                ASSERT_EQ(PixelAt(target, x, y), Coded(sx, sy)) << x << "," << y;
+            }
+    }
+}
+
 TEST(Bitmap, StretchDrawIntoAPartlyVisibleRectangleKeepsTheMapping)
 {
     const TBitmap source = MakeBitmap(4, 4, Coded);
@@ -191,6 +212,51 @@ TEST(Bitmap, TileGraphicRepeatsThePictureFromTheTopLeftCorner)
             }
         EXPECT_EQ(origins, c.Origins) << c.Width << "x" << c.Height;
     }
+}
+
+TEST(Bitmap, TileGraphicOnAnAreaStartsAtItsCornerAndStaysInside)
+{
+    const TBitmap tile = MakeBitmap(7, 5, Coded);
+    struct TCase {
+        QRect Area;
+        QPoint Corner; // where tiles start, also when the area is clipped
+    };
+    const TCase cases[] = {
+        {QRect(3, 2, 20, 11), QPoint(3, 2)},
+        {QRect(-4, -3, 15, 12), QPoint(-4, -3)}, // clipped at the top-left
+        {QRect(25, 14, 10, 10), QPoint(25, 14)}, // clipped at the bottom-right
+    };
+    for (const TCase &c : cases) {
+        const TBitmap before = NoisePicture(30, 20);
+        TBitmap bitmap = before;
+        TileGraphic(bitmap, tile, c.Area);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const TPixel expected = c.Area.contains(x, y) ? Coded((x - c.Corner.x()) % 7, (y - c.Corner.y()) % 5)
+                                                              : PixelAt(before, x, y);
+                ASSERT_EQ(PixelAt(bitmap, x, y), expected) << x << "," << y;
+            }
+    }
+}
+
+TEST(Bitmap, InvertFrameOnAnAreaInvertsOnlyItsBand)
+{
+    const QRect area(5, 4, 12, 9);
+    const TBitmap before = NoisePicture(30, 20);
+    TBitmap bitmap = before;
+    InvertFrame(bitmap, 2, area);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool inBand = area.contains(x, y) && !area.adjusted(2, 2, -2, -2).contains(x, y);
+            const TPixel old = PixelAt(before, x, y);
+            ASSERT_EQ(PixelAt(bitmap, x, y), inBand ? Inverted(old) : old) << x << "," << y;
+        }
+    InvertFrame(bitmap, 2, QRect(25, 15, 10, 10));
+    EXPECT_TRUE(SamePixels(bitmap, [&] {
+        TBitmap again = before;
+        InvertFrame(again, 2, area);
+        return again;
+    }())) << "an area reaching outside the bitmap is left alone";
 }
 
 TEST(Bitmap, InvertFrameInvertsExactlyTheBandOnceAndASecondCallRestores)
