@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <future>
 #include <initializer_list>
 #include <limits>
 
@@ -152,14 +153,22 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
             rest = file.read(fileSize - restStart);
             if (rest.size() != fileSize - restStart)
                 return false;
-        } else {
-            DecodeJpeg(QByteArrayView(fixed).sliced(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *source,
-                       path);
         }
         const QByteArrayView tail = headerOnly ? QByteArrayView(rest) : QByteArrayView(fixed).sliced(restStart);
         const qsizetype thumbnailAt = read.ThumbnailOffset - restStart;
         const qsizetype descriptionAt = read.DescriptionOffset - restStart;
-        DecodeJpeg(tail.sliced(thumbnailAt, descriptionAt - thumbnailAt), *thumbnail, path);
+        const QByteArrayView thumbnailBytes = tail.sliced(thumbnailAt, descriptionAt - thumbnailAt);
+        if (headerOnly) {
+            DecodeJpeg(thumbnailBytes, *thumbnail, path);
+        } else {
+            // The thumbnail decodes on the other core while the picture does
+            // (in turn, where no thread can be started).
+            auto thumbnailDecoded = std::async(std::launch::async | std::launch::deferred,
+                                               [&] { DecodeJpeg(thumbnailBytes, *thumbnail, path); });
+            DecodeJpeg(QByteArrayView(fixed).sliced(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *source,
+                       path);
+            thumbnailDecoded.get();
+        }
         description = SplitLines(DecodeFileText(tail.sliced(descriptionAt)));
     } catch (const std::exception &) {
         // Damaged files (bad offsets, counts or pictures) do not load.

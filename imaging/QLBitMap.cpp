@@ -326,9 +326,13 @@ std::unique_ptr<TBitmap> NewBitmap24()
 QImage NewDecodeImage(int width, int height)
 {
     constexpr size_t HugePage = size_t(2) << 20;
+    // The C library keeps freed blocks up to this size for reuse, so smaller
+    // pictures seldom touch fresh pages; larger ones always come fresh from
+    // the system, where huge pages take a few faults instead of thousands.
+    constexpr size_t AlwaysFresh = size_t(32) << 20;
     const qsizetype bytesPerLine = (qsizetype(width) * BytesPerPixel + 3) & ~qsizetype(3);
     const size_t bytes = size_t(bytesPerLine) * size_t(std::max(height, 0));
-    if (width <= 0 || height <= 0 || bytes < 2 * HugePage)
+    if (width <= 0 || height <= 0 || bytes <= AlwaysFresh)
         return QImage(width, height, QImage::Format_BGR888);
     const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
     void *data = std::aligned_alloc(HugePage, rounded);

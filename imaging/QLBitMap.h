@@ -71,9 +71,9 @@ private:
 
 std::unique_ptr<TBitmap> NewBitmap24();
 
-// An uninitialised 24-bit BGR image for a decoder to fill. Large ones sit in
-// huge pages where the system offers them: a fresh 12-megapixel picture
-// otherwise costs thousands of page faults. Null when memory runs out.
+// An uninitialised 24-bit BGR image for a decoder to fill. Very large ones sit
+// in huge pages where the system offers them: a fresh 24-megapixel picture
+// otherwise costs tens of thousands of page faults. Null when memory runs out.
 QImage NewDecodeImage(int width, int height);
 
 // Covers the area (a null one: the whole bitmap) with copies of the picture,
