@@ -437,7 +437,7 @@ void TOpenForm::ShowCurrentPuzzle()
         return;
     }
     const TPuzzleRow &puzzle = PuzzleRxMD->Row(row);
-    QImage picture = puzzle.Picture;
+    QImage picture = ThumbnailImage(puzzle.PictureJpeg);
     const QSize box(ThumbnailWidth, ThumbnailHeight);
     if (picture.width() > box.width() || picture.height() > box.height())
         picture = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);

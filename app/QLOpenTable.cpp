@@ -68,7 +68,7 @@ TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex)
     row.Description = entry.Description.join(QLatin1Char('\n'));
     row.Legend = Cut(entry.Legend, fdLegend);
     row.EffectName = Cut(entry.EffectName, fdEffectName);
-    row.Picture = entry.Thumbnail;
+    row.PictureJpeg = entry.ThumbnailJpeg;
     row.Version = entry.Version;
     row.ListIndex = listIndex;
     return row;

@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QImage>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -17,7 +17,7 @@ struct TPuzzleRow {
     QString Description;
     QString Legend;
     QString EffectName;
-    QImage Picture;
+    QByteArray PictureJpeg; // the thumbnail, decoded when shown
     std::int32_t Version = 0;
     int ListIndex = 0; // place in the library listing of the last fill
 };

@@ -7,7 +7,7 @@
 TPuzzle::TPuzzle(TPuzzleHost &host)
     : SourcePicture(NewBitmap24()), ScaledPicture(NewBitmap24()), EffectPicture(NewBitmap24()),
       Thumbnail(NewBitmap24()), CellImage(NewBitmap24()), RowStrip(NewBitmap24()), ColumnStrip(NewBitmap24()),
-      FHost(host)
+      FHost(host), ThumbnailScratch(NewBitmap24())
 {
 }
 

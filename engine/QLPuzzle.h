@@ -100,6 +100,7 @@ public:
     std::unique_ptr<TBitmap> ScaledPicture;
     std::unique_ptr<TBitmap> EffectPicture;
     std::unique_ptr<TBitmap> Thumbnail;
+    QByteArray ThumbnailJpeg; // the thumbnail as stored in the file
     std::unique_ptr<TBitmap> CellImage;
     std::unique_ptr<TBitmap> RowStrip;
     std::unique_ptr<TBitmap> ColumnStrip;
@@ -128,4 +129,6 @@ private:
     void BoardChanged(const QRect &rect) { FHost.BoardChanged(rect); }
 
     TPuzzleHost &FHost;
+    // Where LoadFromFile decodes the thumbnail before taking it.
+    std::unique_ptr<TBitmap> ThumbnailScratch;
 };

@@ -15,6 +15,7 @@
 #include <future>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 // The puzzle file: a fixed header with the board block, then the picture JPEG,
 // the thumbnail JPEG and the description lines, in that order.
@@ -124,7 +125,7 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
 
     TReadPuzzle read;
     auto source = NewBitmap24();
-    auto thumbnail = NewBitmap24();
+    QByteArray thumbnailJpeg;
     QStringList description;
     try {
         const qint64 fileSize = file.size();
@@ -158,13 +159,17 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
         const qsizetype thumbnailAt = read.ThumbnailOffset - restStart;
         const qsizetype descriptionAt = read.DescriptionOffset - restStart;
         const QByteArrayView thumbnailBytes = tail.sliced(thumbnailAt, descriptionAt - thumbnailAt);
+        thumbnailJpeg = thumbnailBytes.toByteArray();
+        // Into the spare bitmap, which becomes the thumbnail only when the
+        // whole file has been read; reading puzzle after puzzle reuses it.
+        TBitmap &thumbnail = *ThumbnailScratch;
         if (headerOnly) {
-            DecodeJpeg(thumbnailBytes, *thumbnail, path);
+            DecodeJpegReusing(thumbnailBytes, thumbnail, path);
         } else {
             // The thumbnail decodes on the other core while the picture does
             // (in turn, where no thread can be started).
             auto thumbnailDecoded = std::async(std::launch::async | std::launch::deferred,
-                                               [&] { DecodeJpeg(thumbnailBytes, *thumbnail, path); });
+                                               [&] { DecodeJpegReusing(thumbnailBytes, thumbnail, path); });
             DecodeJpeg(QByteArrayView(fixed).sliced(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *source,
                        path);
             thumbnailDecoded.get();
@@ -189,7 +194,8 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
         Body.ResetToHome(); // a solved puzzle always shows its picture whole
     if (!headerOnly)
         SourcePicture = std::move(source);
-    Thumbnail = std::move(thumbnail);
+    std::swap(Thumbnail, ThumbnailScratch);
+    ThumbnailJpeg = thumbnailJpeg;
     Description = description;
     Modified = false;
     Tangled = true;
@@ -230,7 +236,8 @@ void TPuzzle::SaveToFile()
     auto thumbnail = NewBitmap24();
     thumbnail->SetSize(std::max(1, QLArith::Round(w / x)), std::max(1, QLArith::Round(h / x)));
     thumbnail->StretchDraw(thumbnail->Rect(), *board);
-    out.append(EncodeJpeg(*thumbnail));
+    const QByteArray thumbnailJpeg = EncodeJpeg(*thumbnail);
+    out.append(thumbnailJpeg);
 
     const qint64 descriptionOffset = out.size();
     for (const QString &line : Description)
@@ -245,6 +252,7 @@ void TPuzzle::SaveToFile()
 
     WriteWholeFile(path, out, QStringLiteral("puzzle file"));
     Thumbnail = std::move(thumbnail);
+    ThumbnailJpeg = thumbnailJpeg;
     SolvedOffset = 33;
     FreshOffset = 34;
     Modified = false;

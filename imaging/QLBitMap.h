@@ -43,6 +43,8 @@ public:
     uchar *ScanLine(int y) { return FImage.scanLine(y); }
     const uchar *ScanLine(int y) const { return FImage.constScanLine(y); }
     const QImage &Image() const { return FImage; }
+    // For filling the pixels whole (a decoder); the format stays BGR888.
+    QImage &MutableImage() { return FImage; }
 
     TFont Font;
     QColor Brush = Qt::white;

@@ -198,7 +198,11 @@ bool Encode(TJpegEncoder &encoder, JSAMPROW *rows, JDIMENSION width, JDIMENSION 
 }
 } // namespace
 
-void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
+namespace
+{
+// Reads the header and checks the limits before any pixel is allocated;
+// `target` then gives the image to decode into, of the picture's size.
+template <typename Target> void Decode(QByteArrayView bytes, const QString &source, Target target)
 {
     if (bytes.isEmpty())
         ThrowPictureError(source, QStringLiteral("the JPEG data is empty"));
@@ -207,7 +211,7 @@ void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
     CheckPictureSize(decoder.Info.image_width, decoder.Info.image_height, source);
 
-    QImage image = NewDecodeImage(int(decoder.Info.image_width), int(decoder.Info.image_height));
+    QImage &image = target(int(decoder.Info.image_width), int(decoder.Info.image_height));
     if (image.isNull())
         ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
     std::vector<JSAMPROW> rows(size_t(image.height()));
@@ -218,7 +222,25 @@ void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
         cmykRow.resize(size_t(image.width()) * 4);
     if (!ReadPixels(decoder, rows.data(), cmykRow.data()))
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
+}
+} // namespace
+
+void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
+{
+    QImage image;
+    Decode(bytes, source, [&](int width, int height) -> QImage & {
+        image = NewDecodeImage(width, height);
+        return image;
+    });
     bitmap.Assign(std::move(image));
+}
+
+void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source)
+{
+    Decode(bytes, source, [&](int width, int height) -> QImage & {
+        scratch.Allocate(width, height);
+        return scratch.MutableImage();
+    });
 }
 
 QByteArray EncodeJpeg(const TBitmap &bitmap, int quality)

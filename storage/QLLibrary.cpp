@@ -4,6 +4,7 @@
 #include "common/QLError.h"
 #include "common/QLPaths.h"
 #include "engine/QLPuzzle.h"
+#include "imaging/QLJpeg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -108,15 +109,14 @@ struct TReadEntry {
     TEffectKind Effect = ekObscure;
     bool SemiEffect = false;
     QStringList Description;
-    QImage Thumbnail;
+    QByteArray ThumbnailJpeg;
     std::int32_t Version = 1;
 };
 
-std::optional<TReadEntry> ReadEntry(const QString &name)
+// `puzzle` is the worker's own, reused from file to file, so the thumbnails
+// decode into the same pixels; the entry keeps the thumbnail as stored.
+std::optional<TReadEntry> ReadEntry(TPuzzle &puzzle, const QString &name)
 {
-    // No board picture: nothing is drawn, and nothing of the window is touched.
-    TPuzzleSettings settings;
-    TPuzzle puzzle(settings);
     puzzle.Name = name;
     try {
         if (!puzzle.LoadFromFile(true))
@@ -130,11 +130,22 @@ std::optional<TReadEntry> ReadEntry(const QString &name)
     entry.Effect = puzzle.Effect;
     entry.SemiEffect = puzzle.SemiEffect;
     entry.Description = puzzle.Description;
-    entry.Thumbnail = puzzle.Thumbnail->Image();
+    entry.ThumbnailJpeg = puzzle.ThumbnailJpeg;
     entry.Version = puzzle.Version;
     return entry;
 }
 } // namespace
+
+QImage ThumbnailImage(const QByteArray &jpeg)
+{
+    TBitmap thumbnail;
+    try {
+        DecodeJpeg(jpeg, thumbnail, QStringLiteral("thumbnail"));
+    } catch (const std::exception &) {
+        return {};
+    }
+    return thumbnail.Image();
+}
 
 QList<TLibraryEntry> ListLibrary()
 {
@@ -159,8 +170,11 @@ QList<TLibraryEntry> ListLibrary()
     std::vector<std::optional<TReadEntry>> read(size_t(names.size()));
     std::atomic<qsizetype> next{0};
     auto worker = [&] {
+        // No board picture: nothing is drawn, and nothing of the window is touched.
+        TPuzzleSettings settings;
+        TPuzzle puzzle(settings);
         for (qsizetype i = next++; i < names.size(); i = next++)
-            read[size_t(i)] = ReadEntry(names[i]);
+            read[size_t(i)] = ReadEntry(puzzle, names[i]);
     };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const qsizetype threads = std::min<qsizetype>(cores, names.size());
@@ -193,7 +207,7 @@ QList<TLibraryEntry> ListLibrary()
             found = effectNames.emplace(key, EffectName(std::uint32_t(r.Effect), r.SemiEffect)).first;
         entry.EffectName = found->second;
         entry.Description = std::move(r.Description);
-        entry.Thumbnail = std::move(r.Thumbnail);
+        entry.ThumbnailJpeg = std::move(r.ThumbnailJpeg);
         entry.Version = r.Version;
         entries.append(std::move(entry));
     }

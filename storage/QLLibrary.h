@@ -43,9 +43,14 @@ struct TLibraryEntry {
     TEffectKind Effect = ekObscure;
     bool SemiEffect = false;
     QStringList Description;
-    QImage Thumbnail;
+    // The thumbnail as stored: listing checks that it decodes, and keeps it
+    // small; a library of thousands would otherwise hold gigabytes of pixels.
+    QByteArray ThumbnailJpeg; // ThumbnailImage shows it
     std::int32_t Version = 1;
 };
+
+// A stored thumbnail's pixels; null for bytes that do not decode.
+QImage ThumbnailImage(const QByteArray &jpeg);
 
 // Every "*.ql0" directly in the library, read header-only, sorted by name
 // ignoring case; files that do not load are left out. The files are read on

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -446,4 +447,37 @@ TEST(PuzzleFile, VersionAboveOneIsNotOpened)
     puzzle.Name = QStringLiteral("Future");
     ASSERT_TRUE(puzzle.LoadFromFile(false));
     EXPECT_EQ(puzzle.Version, 2);
+}
+
+// The browser reads file after file with one puzzle object, whose thumbnail
+// pixels are reused; each load must still end with its own file's thumbnail.
+TEST(PuzzleFile, OnePuzzleReadingFileAfterFileKeepsEachThumbnailAndSurvivesAFailure)
+{
+    TTestFolder folder;
+    SavedPuzzle(folder, QStringLiteral("Wide"), 120, 80);
+    SavedPuzzle(folder, QStringLiteral("Tall"), 60, 90);
+    SavedPuzzle(folder, QStringLiteral("Broken"), 120, 80);
+    QByteArray broken = folder.Read(QStringLiteral("Broken.ql0"));
+    broken[Int32At(broken, 12)] = 'X'; // the thumbnail is no JPEG any more
+    folder.Write(QStringLiteral("Broken.ql0"), broken);
+
+    TPuzzleSettings settings;
+    TPuzzle reader(settings);
+    std::map<QString, QImage> seen;
+    for (const char *name : {"Wide", "Tall", "Wide", "Broken", "Tall"}) {
+        reader.Name = QString::fromLatin1(name);
+        const bool loaded = reader.LoadFromFile(true);
+        ASSERT_EQ(loaded, reader.Name != QStringLiteral("Broken")) << name;
+        if (!loaded)
+            continue; // the last good thumbnail stays
+        TPuzzle alone(settings);
+        alone.Name = reader.Name;
+        ASSERT_TRUE(alone.LoadFromFile(true));
+        EXPECT_EQ(reader.Thumbnail->Image(), alone.Thumbnail->Image()) << name;
+        EXPECT_EQ(reader.ThumbnailJpeg, alone.ThumbnailJpeg) << name;
+        const QByteArray file = folder.Read(reader.Name + QStringLiteral(".ql0"));
+        EXPECT_EQ(reader.ThumbnailJpeg, file.mid(Int32At(file, 12), Int32At(file, 16) - Int32At(file, 12)));
+        seen[reader.Name] = reader.Thumbnail->Image();
+    }
+    EXPECT_NE(seen[QStringLiteral("Wide")].size(), seen[QStringLiteral("Tall")].size());
 }
