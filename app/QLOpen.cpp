@@ -43,6 +43,10 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     RxDBGrid->setVerticalHeader(new TRowIndicator(RxDBGrid));
     RxDBGrid->setModel(PuzzleRxMD);
     RxDBGrid->setItemDelegate(new TPuzzleRowDelegate(RxDBGrid));
+    // The delegate marks the whole cursor row, but the view repaints only the
+    // two cells the cursor left and entered: repaint the rows in full.
+    connect(RxDBGrid->selectionModel(), &QItemSelectionModel::currentChanged, RxDBGrid->viewport(),
+            [this] { RxDBGrid->viewport()->update(); });
     RxDBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid->setSelectionMode(QAbstractItemView::NoSelection);
