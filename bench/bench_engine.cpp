@@ -1,5 +1,6 @@
 // The board's costs: rebuilding every picture at a new zoom for each effect,
 // and one step of a dragged row or column next to the bare copy of its bytes.
+#include "BenchSupport.h"
 #include "engine/QLPuzzle.h"
 
 #include <QGuiApplication>
@@ -104,14 +105,5 @@ BENCHMARK(BM_MemcpyStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // Text metrics of the hidden effect need a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGoogleBenchmarks(argc, argv);
 }

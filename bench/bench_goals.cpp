@@ -1,5 +1,6 @@
 // The speed and memory goals in one table: each task of the game next to its
 // physical floor measured in the same run. Run through scripts/bench.sh.
+#include "BenchSupport.h"
 #include "common/QLPaths.h"
 #include "engine/QLPuzzle.h"
 #include "imaging/QLJpeg.h"
@@ -71,16 +72,10 @@ QByteArray ReadAll(const QString &path)
     return file.readAll();
 }
 
-// The floor of every picture task: libjpeg-turbo decoding straight to BGR.
-void BareDecode(tjhandle handle, const QByteArray &bytes, std::vector<unsigned char> &pixels)
+// The floor of every picture task.
+void FloorDecode(tjhandle handle, const QByteArray &bytes, std::vector<unsigned char> &pixels)
 {
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    tjDecompressHeader3(handle, data, static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
-                        &colorspace);
-    pixels.resize(size_t(width) * size_t(height) * 3);
-    if (tjDecompress2(handle, data, static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height, TJPF_BGR,
-                      0) != 0)
+    if (!BareDecode(handle, bytes, pixels))
         qFatal("bare decode failed");
 }
 
@@ -145,7 +140,7 @@ TRow OpenLibraryPuzzle(const QTemporaryDir &dir, tjhandle handle)
         puzzle.Zoom = puzzle.BestFitZoom();
         puzzle.Rescale();
     });
-    const double floor = BestSeconds(7, [&] { BareDecode(handle, picture, pixels); });
+    const double floor = BestSeconds(7, [&] { FloorDecode(handle, picture, pixels); });
     return {QStringLiteral("open a 1600 x 1200 library puzzle (best fit, drawn)"), program, floor, 1.25};
 }
 
@@ -158,7 +153,7 @@ TRow NewFromPicture(const QString &picture, tjhandle handle)
         puzzle.CreateFromPicture(picture);
         puzzle.FitToView(false);
     });
-    const double floor = BestSeconds(3, [&] { BareDecode(handle, ReadAll(picture), pixels); });
+    const double floor = BestSeconds(3, [&] { FloorDecode(handle, ReadAll(picture), pixels); });
     return {QStringLiteral("New from a 24-megapixel JPEG to the drawn board"), program, floor, 1.3};
 }
 
@@ -185,7 +180,7 @@ TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
     });
     const double floor = BestSeconds(5, [&] {
         for (int i = 0; i < 500; ++i)
-            BareDecode(handle, thumbnail, pixels);
+            FloorDecode(handle, thumbnail, pixels);
     });
     return {QStringLiteral("list a library of 500 puzzles"), program, floor, 0.75};
 }

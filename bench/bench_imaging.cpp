@@ -3,6 +3,7 @@
 // floor it is measured against (one plain pass over the same bytes; a bare
 // TurboJPEG decode of the same file).
 
+#include "BenchSupport.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLEffect.h"
 #include "imaging/QLJpeg.h"
@@ -168,13 +169,7 @@ BENCHMARK(BM_TurboJpegFreshBuffer12MP)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Text needs a GUI application, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunGoogleBenchmarks(argc, argv);
     QFile::remove(QDir::tempPath() + QStringLiteral("/quilora-bench-12mp.jpg"));
-    return 0;
+    return result;
 }

@@ -3,6 +3,7 @@
 // next to its floor: a bare TurboJPEG decode of the same 500 thumbnails on one
 // core, already in memory.
 
+#include "BenchSupport.h"
 #include "common/ByteStream.h"
 #include "common/QLPaths.h"
 #include "common/QLRandom.h"
@@ -117,15 +118,10 @@ void BM_DecodeThumbnailsFloor(benchmark::State &state)
     std::vector<unsigned char> pixels;
     for (auto _ : state) {
         for (const QByteArray &jpeg : thumbnails) {
-            int width = 0, height = 0, subsampling = 0, colours = 0;
-            const auto *data = reinterpret_cast<const unsigned char *>(jpeg.constData());
-            if (tjDecompressHeader3(decoder, data, (unsigned long)jpeg.size(), &width, &height, &subsampling,
-                                    &colours) != 0) {
+            if (!BareDecode(decoder, jpeg, pixels)) {
                 state.SkipWithError("bad thumbnail");
                 break;
             }
-            pixels.resize(size_t(width) * size_t(height) * 3);
-            tjDecompress2(decoder, data, (unsigned long)jpeg.size(), pixels.data(), width, 0, height, TJPF_BGR, 0);
             benchmark::DoNotOptimize(pixels.data());
         }
     }
@@ -151,10 +147,5 @@ BENCHMARK(BM_DecodeThumbnailsGame)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGoogleBenchmarks(argc, argv);
 }
