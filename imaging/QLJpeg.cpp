@@ -8,7 +8,10 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include <jerror.h>
@@ -158,6 +161,156 @@ bool ReadPixels(TJpegDecoder &decoder, JSAMPROW *rows, JSAMPLE *cmykRow)
     return true;
 }
 
+// Large baseline pictures that carry a restart marker after every row of
+// MCUs (as ours do) decode in two halves on two cores. Each half is a stream
+// of its own: the header with the height changed, and the entropy data of its
+// rows plus one row of MCUs beyond the cut, whose pixels only give the
+// upsampler the same neighbours it has in one piece; so the result is the
+// same to the bit. Anything unexpected leaves the picture to the plain decode.
+namespace Split
+{
+constexpr qint64 MinPixels = 1'000'000;
+
+struct TLayout {
+    qsizetype EntropyStart = 0;    // first byte after the start-of-scan segment
+    qsizetype HeightAt = 0;        // the frame header's two height bytes
+    std::vector<qsizetype> Marks;  // each restart marker's 0xFF
+    qsizetype End = 0;             // where the entropy data ends (end-of-image marker)
+    int IntervalRows = 0;          // pixel rows between two restart markers
+};
+
+int ReadBigEndian16(const uchar *at)
+{
+    return (at[0] << 8) | at[1];
+}
+
+// Where the frame header's height sits, walking the segments before the scan.
+qsizetype FindHeight(const uchar *data, qsizetype entropyStart)
+{
+    qsizetype heightAt = -1;
+    for (qsizetype pos = 2; pos + 4 <= entropyStart;) {
+        if (data[pos] != 0xFF)
+            return -1;
+        const uchar marker = data[pos + 1];
+        if (marker == 0xFF) { // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xC0 || marker == 0xC1) {
+            if (heightAt >= 0 || pos + 9 > entropyStart)
+                return -1;
+            heightAt = pos + 5;
+        }
+        if (marker == 0xDA)
+            return heightAt;
+        pos += 2 + ReadBigEndian16(data + pos + 2);
+    }
+    return -1;
+}
+
+bool FindLayout(const jpeg_decompress_struct &info, const uchar *data, qsizetype size, TLayout &layout)
+{
+    if (info.progressive_mode || info.arith_code || info.out_color_space != JCS_EXT_BGR ||
+        info.comps_in_scan != info.num_components || info.restart_interval == 0 ||
+        qint64(info.image_width) * info.image_height < MinPixels)
+        return false;
+    const int mcuWidth = info.max_h_samp_factor * DCTSIZE, mcuHeight = info.max_v_samp_factor * DCTSIZE;
+    const unsigned mcusPerRow = (info.image_width + unsigned(mcuWidth) - 1) / unsigned(mcuWidth);
+    if (mcusPerRow == 0 || info.restart_interval % mcusPerRow != 0)
+        return false;
+    layout.IntervalRows = int(info.restart_interval / mcusPerRow) * mcuHeight;
+    const qsizetype intervals = (qsizetype(info.image_height) + layout.IntervalRows - 1) / layout.IntervalRows;
+    if (intervals < 4)
+        return false;
+    layout.EntropyStart = info.src->next_input_byte - data;
+    if (layout.EntropyStart <= 0 || layout.EntropyStart >= size)
+        return false;
+    layout.HeightAt = FindHeight(data, layout.EntropyStart);
+    if (layout.HeightAt < 0 || ReadBigEndian16(data + layout.HeightAt) != int(info.image_height))
+        return false;
+    layout.Marks.reserve(size_t(intervals));
+    qsizetype pos = layout.EntropyStart;
+    for (; pos + 1 < size; ++pos) {
+        if (data[pos] != 0xFF)
+            continue;
+        const uchar next = data[pos + 1];
+        if (next == 0x00 || next == 0xFF)
+            continue; // a stuffed 0xFF, or fill before a marker
+        if (next < 0xD0 || next > 0xD7)
+            break; // the end of the scan
+        if (next != 0xD0 + layout.Marks.size() % 8)
+            return false;
+        layout.Marks.push_back(pos);
+        ++pos;
+    }
+    layout.End = pos;
+    return qsizetype(layout.Marks.size()) == intervals - 1 && pos + 1 < size && data[pos + 1] == 0xD9;
+}
+
+// The header with another height, then the given entropy data renumbered
+// from the first restart marker on, then the end-of-image marker.
+QByteArray MakeStream(const uchar *data, const TLayout &layout, int height, qsizetype from, qsizetype to)
+{
+    QByteArray stream;
+    stream.reserve(layout.EntropyStart + (to - from) + 2);
+    stream.append(reinterpret_cast<const char *>(data), layout.EntropyStart);
+    stream[layout.HeightAt] = char(height >> 8);
+    stream[layout.HeightAt + 1] = char(height & 0xFF);
+    const qsizetype entropyAt = stream.size();
+    stream.append(reinterpret_cast<const char *>(data) + from, to - from);
+    int renumbered = 0;
+    for (const qsizetype mark : layout.Marks)
+        if (mark >= from && mark < to)
+            stream[entropyAt + (mark - from) + 1] = char(0xD0 + renumbered++ % 8);
+    stream.append("\xFF\xD9", 2);
+    return stream;
+}
+
+// Decodes one half into the given rows; any warning means the halves would
+// not match the whole.
+bool DecodePart(const QByteArray &stream, JDIMENSION width, int height, std::vector<JSAMPROW> &rows)
+{
+    TJpegDecoder decoder;
+    if (!ReadHeader(decoder, reinterpret_cast<const unsigned char *>(stream.constData()),
+                    (unsigned long)stream.size()) ||
+        decoder.Info.image_width != width || decoder.Info.image_height != JDIMENSION(height) ||
+        decoder.Info.out_color_space != JCS_EXT_BGR || !ReadPixels(decoder, rows.data(), nullptr))
+        return false;
+    return decoder.Error.Pub.num_warnings == 0;
+}
+
+bool Decode(const jpeg_decompress_struct &info, QByteArrayView bytes, QImage &image)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    TLayout layout;
+    if (!FindLayout(info, data, bytes.size(), layout))
+        return false;
+    const int height = int(info.image_height);
+    const qsizetype intervals = qsizetype(layout.Marks.size()) + 1;
+    const qsizetype cut = intervals / 2; // the second half starts with this interval
+    const int cutRow = int(cut) * layout.IntervalRows;
+    // Each half reaches one interval into the other; those rows are decoded and dropped.
+    const int firstHeight = std::min(height, cutRow + layout.IntervalRows);
+    const int secondTop = cutRow - layout.IntervalRows;
+    const QByteArray first = MakeStream(data, layout, firstHeight, layout.EntropyStart, layout.Marks[size_t(cut)]);
+    const qsizetype secondFrom = cut >= 2 ? layout.Marks[size_t(cut - 2)] + 2 : layout.EntropyStart;
+    const QByteArray second = MakeStream(data, layout, height - secondTop, secondFrom, layout.End);
+
+    const size_t lineBytes = size_t(image.width()) * 3;
+    std::vector<uchar> firstSpare(lineBytes), secondSpare(lineBytes);
+    std::vector<JSAMPROW> firstRows(static_cast<size_t>(firstHeight));
+    std::vector<JSAMPROW> secondRows(static_cast<size_t>(height - secondTop));
+    for (int y = 0; y < firstHeight; ++y)
+        firstRows[size_t(y)] = y < cutRow ? image.scanLine(y) : firstSpare.data();
+    for (int y = secondTop; y < height; ++y)
+        secondRows[size_t(y - secondTop)] = y >= cutRow ? image.scanLine(y) : secondSpare.data();
+    auto secondDone = std::async(std::launch::async | std::launch::deferred,
+                                 [&] { return DecodePart(second, info.image_width, height - secondTop, secondRows); });
+    const bool firstDone = DecodePart(first, info.image_width, firstHeight, firstRows);
+    return secondDone.get() && firstDone;
+}
+} // namespace Split
+
 struct TJpegEncoder {
     jpeg_compress_struct Info{};
     TJpegErrorManager Error{};
@@ -190,6 +343,9 @@ bool Encode(TJpegEncoder &encoder, JSAMPROW *rows, JDIMENSION width, JDIMENSION 
     // Huffman tables, sequential — a baseline file every reader takes.
     jpeg_set_defaults(info);
     jpeg_set_quality(info, quality, TRUE);
+    // A restart marker after every row of MCUs: a few bytes per row, and the
+    // picture can be decoded in parts on several cores.
+    info->restart_in_rows = 1;
     jpeg_start_compress(info, TRUE);
     while (info->next_scanline < info->image_height)
         jpeg_write_scanlines(info, rows + info->next_scanline, info->image_height - info->next_scanline);
@@ -214,6 +370,8 @@ template <typename Target> void Decode(QByteArrayView bytes, const QString &sour
     QImage &image = target(int(decoder.Info.image_width), int(decoder.Info.image_height));
     if (image.isNull())
         ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+    if (std::thread::hardware_concurrency() > 1 && Split::Decode(decoder.Info, bytes, image))
+        return;
     std::vector<JSAMPROW> rows(size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
         rows[size_t(y)] = image.scanLine(y);

@@ -486,6 +486,71 @@ TEST(Jpeg, DecodeReadsAStreamInsideALargerFile)
     EXPECT_TRUE(SamePixels(untouched, before));
 }
 
+// Our pictures carry a restart marker after every row of blocks, and large
+// ones decode in two halves at once; the halves must join without a seam.
+TEST(Jpeg, LargePicturesWithRestartMarkersDecodeExactlyLikeOnePiece)
+{
+    const QSize sizes[] = {{1200, 900}, {1001, 1003}, {2000, 520}, {640, 1600}};
+    for (const QSize size : sizes) {
+        const QByteArray jpeg = EncodeJpeg(PhotoPicture(size.width(), size.height()));
+        int restarts = 0;
+        for (qsizetype i = 0; i + 1 < jpeg.size(); ++i)
+            restarts += uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) >= 0xD0 && uchar(jpeg[i + 1]) <= 0xD7;
+        EXPECT_EQ(restarts, (size.height() + 15) / 16 - 1) << "one marker per row of blocks";
+        TBitmap decoded;
+        DecodeJpeg(jpeg, decoded, QStringLiteral("memory"));
+        EXPECT_TRUE(SamePixels(decoded, ReferenceDecode(jpeg))) << size.width() << "x" << size.height();
+    }
+}
+
+TEST(Jpeg, DamageInOneHalfOfALargePictureDecodesAsInOnePiece)
+{
+    const QByteArray jpeg = EncodeJpeg(PhotoPicture(1200, 900));
+    struct TCase {
+        const char *Name;
+        std::function<void(QByteArray &)> Damage;
+    };
+    const TCase cases[] = {
+        {"a restart marker out of order", [](QByteArray &bytes) {
+             int seen = 0;
+             for (qsizetype i = 0; i + 1 < bytes.size(); ++i)
+                 if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) >= 0xD0 && uchar(bytes[i + 1]) <= 0xD7 &&
+                     ++seen == 40) {
+                     bytes[i + 1] = char(0xD0 + (uchar(bytes[i + 1]) - 0xD0 + 3) % 8);
+                     break;
+                 }
+         }},
+        {"garbage in the second half", [](QByteArray &bytes) {
+             for (qsizetype i = bytes.size() * 3 / 4; i < bytes.size() * 3 / 4 + 40; ++i)
+                 bytes[i] = char(0x5A);
+         }},
+        {"a wrong height in the header", [](QByteArray &bytes) {
+             for (qsizetype i = 2; i + 6 < bytes.size(); ++i)
+                 if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) == 0xC0) {
+                     bytes[i + 5] = char(0x01); // 900 becomes 388 + 256 * 1
+                     break;
+                 }
+         }},
+    };
+    for (const TCase &c : cases) {
+        QByteArray damaged = jpeg;
+        c.Damage(damaged);
+        TBitmap decoded;
+        try {
+            DecodeJpeg(damaged, decoded, QStringLiteral("memory"));
+        } catch (const TQuiloraError &) {
+            continue; // refused whole, as the plain decoder would
+        }
+        // Shown as far as it goes, at the size its header gives.
+        tjhandle handle = tjInitDecompress();
+        int width = 0, height = 0, subsamp = 0, colorspace = 0;
+        tjDecompressHeader3(handle, reinterpret_cast<const unsigned char *>(damaged.constData()),
+                            (unsigned long)damaged.size(), &width, &height, &subsamp, &colorspace);
+        tjDestroy(handle);
+        EXPECT_EQ(decoded.Rect().size(), QSize(width, height)) << c.Name;
+    }
+}
+
 TEST(Jpeg, EncodingAnEmptyBitmapIsAnError)
 {
     EXPECT_THROW(EncodeJpeg(TBitmap()), TQuiloraError);
