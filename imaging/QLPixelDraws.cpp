@@ -67,6 +67,9 @@ __attribute__((target("avx2"))) void ChangeBlocksAvx2(std::uint32_t *s0, std::ui
     alignas(16) uchar paintBytes[48];
     for (int i = 0; i < 48; ++i)
         paintBytes[i] = paint[i % 3];
+    const __m128i paintVectors[3] = {_mm_load_si128(reinterpret_cast<const __m128i *>(paintBytes)),
+                                     _mm_load_si128(reinterpret_cast<const __m128i *>(paintBytes + 16)),
+                                     _mm_load_si128(reinterpret_cast<const __m128i *>(paintBytes + 32))};
     for (size_t i = 0; i < blocks; ++i, in += 48, out += 48) {
         int bits = 0;
         for (int step = 0; step < 2; ++step) {
@@ -84,9 +87,8 @@ __attribute__((target("avx2"))) void ChangeBlocksAvx2(std::uint32_t *s0, std::ui
             const __m128i mask =
                 _mm_load_si128(reinterpret_cast<const __m128i *>(table[size_t(v)][size_t((bits >> (5 * v)) & 63)].data()));
             const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 16 * v));
-            const __m128i changed = Change == THalfChange::Halve
-                                        ? _mm_and_si128(_mm_srli_epi16(pixels, 1), lowSeven)
-                                        : _mm_load_si128(reinterpret_cast<const __m128i *>(paintBytes + 16 * v));
+            const __m128i changed =
+                Change == THalfChange::Halve ? _mm_and_si128(_mm_srli_epi16(pixels, 1), lowSeven) : paintVectors[v];
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16 * v),
                              _mm_or_si128(_mm_andnot_si128(mask, pixels), _mm_and_si128(changed, mask)));
         }
