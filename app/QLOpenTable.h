@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHeaderView>
 #include <QByteArray>
+#include <QHeaderView>
 #include <QList>
 #include <QString>
 #include <QStyledItemDelegate>

@@ -324,9 +324,8 @@ int main(int argc, char *argv[])
     // Names on the command line pick rows: open new list drag effects peak.
     QStringList picked = application.arguments().mid(1);
     const auto wanted = [&](const char *name) { return picked.isEmpty() || picked.contains(QLatin1String(name)); };
-    const QString big = wanted("new") || wanted("peak")
-                            ? WriteJpeg(dir.filePath(QStringLiteral("big.jpg")), 6000, 4000)
-                            : QString();
+    const QString big =
+        wanted("new") || wanted("peak") ? WriteJpeg(dir.filePath(QStringLiteral("big.jpg")), 6000, 4000) : QString();
     std::vector<TRow> rows;
     if (wanted("open"))
         rows.push_back(OpenLibraryPuzzle(dir, handle));

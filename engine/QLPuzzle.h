@@ -14,7 +14,8 @@
 // One puzzle: picture, board, effect, name, description, status flags and the
 // working pictures of its view. The view operations draw into the host's board
 // picture and do nothing when the host has none.
-class TPuzzle {
+class TPuzzle
+{
 public:
     explicit TPuzzle(TPuzzleHost &host);
     TPuzzle(const TPuzzle &) = delete;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -21,11 +22,15 @@ namespace
 QTemporaryDir *Root = nullptr;
 QString Outer, Library, Gift;
 
-void Check(bool condition)
+// A broken promise stops the run with the line that names it.
+void Check(bool condition, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz_gift: the check on line %d failed\n", line);
+    std::abort();
 }
+#define CHECK(condition) Check((condition), __LINE__)
 
 QStringList Entries(const QString &folder)
 {
@@ -37,11 +42,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     Root = new QTemporaryDir(base + QStringLiteral("/fuzz-gift-XXXXXX"));
-    Check(Root->isValid());
+    CHECK(Root->isValid());
     Outer = Root->filePath(QStringLiteral("outer"));
     Library = Outer + QStringLiteral("/lib");
     Gift = Outer + QStringLiteral("/gift.qlg");
-    Check(QDir().mkpath(Library));
+    CHECK(QDir().mkpath(Library));
     SetLibraryFolder(Library);
     return 0;
 }
@@ -50,30 +55,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     {
         QFile file(Gift);
-        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Check(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+        CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
     int added = -1;
     try {
         const TTakeResult result = TakeGift(Gift);
         added = result.Added;
-        Check(result.Added >= 0);
-        Check((result.Added == 0) == result.FirstName.isEmpty());
-        Check(result.FirstName.isEmpty() || IsPlainFileName(result.FirstName));
+        CHECK(result.Added >= 0);
+        CHECK((result.Added == 0) == result.FirstName.isEmpty());
+        CHECK(result.FirstName.isEmpty() || IsPlainFileName(result.FirstName));
     } catch (const TQuiloraError &) {
         // A puzzle that cannot be written; anything already written is checked below.
     }
-    Check(Entries(Root->path()) == QStringList{QStringLiteral("outer")});
-    Check(Entries(Outer) == (QStringList{QStringLiteral("gift.qlg"), QStringLiteral("lib")}));
+    CHECK(Entries(Root->path()) == QStringList{QStringLiteral("outer")});
+    CHECK(Entries(Outer) == (QStringList{QStringLiteral("gift.qlg"), QStringLiteral("lib")}));
     const QStringList written = Entries(Library);
     for (const QString &name : written) {
         const QFileInfo info(Library + QLatin1Char('/') + name);
-        Check(info.isFile() && !info.isSymLink() && name.endsWith(QStringLiteral(".ql0")));
-        Check(IsPlainFileName(name.chopped(4)));
+        CHECK(info.isFile() && !info.isSymLink() && name.endsWith(QStringLiteral(".ql0")));
+        CHECK(IsPlainFileName(name.chopped(4)));
     }
-    Check(added < 0 || written.size() == added);
+    CHECK(added < 0 || written.size() == added);
     // The next input starts with an empty library.
     for (const QString &name : written)
-        Check(QFile::remove(Library + QLatin1Char('/') + name));
+        CHECK(QFile::remove(Library + QLatin1Char('/') + name));
     return 0;
 }

@@ -237,7 +237,7 @@ namespace
 // the toolkit keeps no glyphs as large as a cell's number, and rendering them
 // costs far more than blending the result.
 struct TTextInk {
-    QRect Box;                  // from the text's top-left corner
+    QRect Box;                   // from the text's top-left corner
     std::vector<uchar> Coverage; // per channel: three equal bytes per pixel, lines of Box's width
 };
 
@@ -304,9 +304,9 @@ void TBitmap::TextOut(int x, int y, const QString &text, bool transparentBackgro
         colour[i + 2] = uchar(Font.Color.red());
     }
     for (int row = area.top(); row <= area.bottom(); ++row) {
-        const uchar *coverage = ink->Coverage.data() +
-                                (size_t(row - box.top()) * size_t(box.width()) + size_t(area.left() - box.left())) *
-                                    BytesPerPixel;
+        const uchar *coverage =
+            ink->Coverage.data() +
+            (size_t(row - box.top()) * size_t(box.width()) + size_t(area.left() - box.left())) * BytesPerPixel;
         uchar *out = ScanLine(row) + area.left() * BytesPerPixel;
         for (size_t i = 0; i < bytes; ++i) {
             // v / 255 rounded, exactly, in 16 bits: (t + t / 256) / 256 with t = v + 128.

@@ -93,7 +93,8 @@ void LowerResolution(TBitmap &target, const TBitmap &source, const QRect &area)
 void CopyArea(TBitmap &target, const TBitmap &source, const QRect &area)
 {
     if (&target != &source)
-        ForEachLine(target, source, area, [](const uchar *in, uchar *out, size_t bytes) { std::memmove(out, in, bytes); });
+        ForEachLine(target, source, area,
+                    [](const uchar *in, uchar *out, size_t bytes) { std::memmove(out, in, bytes); });
 }
 
 // n / 8 rounded to the nearest integer, halves to the even neighbour.

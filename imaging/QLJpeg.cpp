@@ -6,9 +6,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -172,11 +172,11 @@ namespace Split
 constexpr qint64 MinPixels = 1'000'000;
 
 struct TLayout {
-    qsizetype EntropyStart = 0;    // first byte after the start-of-scan segment
-    qsizetype HeightAt = 0;        // the frame header's two height bytes
-    std::vector<qsizetype> Marks;  // each restart marker's 0xFF
-    qsizetype End = 0;             // where the entropy data ends (end-of-image marker)
-    int IntervalRows = 0;          // pixel rows between two restart markers
+    qsizetype EntropyStart = 0;   // first byte after the start-of-scan segment
+    qsizetype HeightAt = 0;       // the frame header's two height bytes
+    std::vector<qsizetype> Marks; // each restart marker's 0xFF
+    qsizetype End = 0;            // where the entropy data ends (end-of-image marker)
+    int IntervalRows = 0;         // pixel rows between two restart markers
 };
 
 int ReadBigEndian16(const uchar *at)

@@ -55,8 +55,8 @@ const TMaskTable &MaskTable()
 // pixels are changed in the same pass.
 template <THalfChange Change>
 __attribute__((target("avx2"))) void ChangeBlocksAvx2(std::uint32_t *s0, std::uint32_t *s1, std::uint32_t *s2,
-                                                       std::uint32_t *s3, const uchar *in, uchar *out, size_t blocks,
-                                                       const uchar paint[3])
+                                                      std::uint32_t *s3, const uchar *in, uchar *out, size_t blocks,
+                                                      const uchar paint[3])
 {
     const TMaskTable &table = MaskTable();
     __m256i a = _mm256_load_si256(reinterpret_cast<const __m256i *>(s0));
@@ -84,8 +84,8 @@ __attribute__((target("avx2"))) void ChangeBlocksAvx2(std::uint32_t *s0, std::ui
             bits |= _mm256_movemask_ps(_mm256_castsi256_ps(result)) << (8 * step);
         }
         for (int v = 0; v < 3; ++v) {
-            const __m128i mask =
-                _mm_load_si128(reinterpret_cast<const __m128i *>(table[size_t(v)][size_t((bits >> (5 * v)) & 63)].data()));
+            const __m128i mask = _mm_load_si128(
+                reinterpret_cast<const __m128i *>(table[size_t(v)][size_t((bits >> (5 * v)) & 63)].data()));
             const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 16 * v));
             const __m128i changed =
                 Change == THalfChange::Halve ? _mm_and_si128(_mm_srli_epi16(pixels, 1), lowSeven) : paintVectors[v];

@@ -38,6 +38,25 @@ QString GiftFileName()
     return ProgramFolder() + QStringLiteral("Gift.qlg");
 }
 
+namespace
+{
+// Room for ".ql0" and a number within the usual limit of 255 bytes.
+constexpr qsizetype MaxNameBytes = 240;
+
+// The name with the number after it, the name cut back a whole character at
+// a time where both would not fit: a long name stays a plain name.
+QString NumberedName(const QString &name, int number)
+{
+    const QString suffix = QString::number(number);
+    QString base = name;
+    while (!base.isEmpty() && (base + suffix).toUtf8().size() > MaxNameBytes) {
+        const bool pair = base.size() >= 2 && base.back().isLowSurrogate() && base[base.size() - 2].isHighSurrogate();
+        base.chop(pair ? 2 : 1);
+    }
+    return base + suffix;
+}
+} // namespace
+
 QString UniquePuzzleName(const QString &name)
 {
     QString candidate = name;
@@ -46,14 +65,12 @@ QString UniquePuzzleName(const QString &name)
         // A dangling link is taken as well, so nothing is ever written through it.
         if (!file.exists() && !file.isSymLink())
             return candidate;
-        candidate = name + QString::number(k);
+        candidate = NumberedName(name, k);
     }
 }
 
 bool IsPlainFileName(const QString &name)
 {
-    // Room for ".ql0" and a number within the usual limit of 255 bytes.
-    constexpr qsizetype MaxNameBytes = 240;
     if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
         name.toUtf8().size() > MaxNameBytes)
         return false;

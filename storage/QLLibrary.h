@@ -17,7 +17,8 @@ QString PuzzleFileName(const QString &name);
 QString WorkFileName();
 // The temporary gift package in the program folder.
 QString GiftFileName();
-// The first of name, name1, name2, ... whose puzzle file does not exist.
+// The first of name, name1, name2, ... whose puzzle file does not exist; a
+// name too long for its number is cut back first, so a plain name stays plain.
 QString UniquePuzzleName(const QString &name);
 // Not empty, no path separator or drive colon, not "." or "..", no control
 // character, none of the characters Windows forbids, no dot or blank at the

@@ -252,11 +252,13 @@ TEST(Bitmap, InvertFrameOnAnAreaInvertsOnlyItsBand)
             ASSERT_EQ(PixelAt(bitmap, x, y), inBand ? Inverted(old) : old) << x << "," << y;
         }
     InvertFrame(bitmap, 2, QRect(25, 15, 10, 10));
-    EXPECT_TRUE(SamePixels(bitmap, [&] {
-        TBitmap again = before;
-        InvertFrame(again, 2, area);
-        return again;
-    }())) << "an area reaching outside the bitmap is left alone";
+    EXPECT_TRUE(SamePixels(bitmap,
+                           [&] {
+                               TBitmap again = before;
+                               InvertFrame(again, 2, area);
+                               return again;
+                           }()))
+        << "an area reaching outside the bitmap is left alone";
 }
 
 TEST(Bitmap, InvertFrameInvertsExactlyTheBandOnceAndASecondCallRestores)

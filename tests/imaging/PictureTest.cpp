@@ -511,7 +511,8 @@ TEST(Jpeg, DamageInOneHalfOfALargePictureDecodesAsInOnePiece)
         std::function<void(QByteArray &)> Damage;
     };
     const TCase cases[] = {
-        {"a restart marker out of order", [](QByteArray &bytes) {
+        {"a restart marker out of order",
+         [](QByteArray &bytes) {
              int seen = 0;
              for (qsizetype i = 0; i + 1 < bytes.size(); ++i)
                  if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) >= 0xD0 && uchar(bytes[i + 1]) <= 0xD7 &&
@@ -520,11 +521,13 @@ TEST(Jpeg, DamageInOneHalfOfALargePictureDecodesAsInOnePiece)
                      break;
                  }
          }},
-        {"garbage in the second half", [](QByteArray &bytes) {
+        {"garbage in the second half",
+         [](QByteArray &bytes) {
              for (qsizetype i = bytes.size() * 3 / 4; i < bytes.size() * 3 / 4 + 40; ++i)
                  bytes[i] = char(0x5A);
          }},
-        {"a wrong height in the header", [](QByteArray &bytes) {
+        {"a wrong height in the header",
+         [](QByteArray &bytes) {
              for (qsizetype i = 2; i + 6 < bytes.size(); ++i)
                  if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) == 0xC0) {
                      bytes[i + 5] = char(0x01); // 900 becomes 388 + 256 * 1

@@ -44,6 +44,31 @@ TEST(Library, UniqueNameAppendsTheFirstFreeNumber)
     EXPECT_EQ(UniquePuzzleName(QStringLiteral("Photo1")), QStringLiteral("Photo11"));
 }
 
+// A second copy of a name at the length limit found by fuzzing: the number
+// must not push it past the limit. The cut never splits a character.
+TEST(Library, UniqueNameOfALongNameMakesRoomForItsNumber)
+{
+    TTestFolder folder;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\x85"); // four bytes, two UTF-16 units
+    const QString names[] = {QString(120, QChar(0x0160)),
+                             QString(59, QLatin1Char('a')) + emoji.repeated(45) + QStringLiteral("b"),
+                             QString(240, QLatin1Char('n'))};
+    for (const QString &name : names) {
+        ASSERT_TRUE(IsPlainFileName(name)) << name.toUtf8().size();
+        QString previous = name;
+        folder.Write(name + QStringLiteral(".ql0"), "x");
+        for (int copy = 1; copy <= 11; ++copy) {
+            const QString next = UniquePuzzleName(name);
+            EXPECT_TRUE(IsPlainFileName(next)) << copy << ": " << next.toUtf8().size() << " bytes";
+            EXPECT_FALSE(next.toUtf8().contains("\xEF\xBF\xBD")) << "a character was split";
+            EXPECT_TRUE(next.endsWith(QString::number(copy))) << copy;
+            EXPECT_NE(next, previous);
+            folder.Write(next + QStringLiteral(".ql0"), "x");
+            previous = next;
+        }
+    }
+}
+
 struct TNameCase {
     const char16_t *Name;
     bool Plain;
