@@ -27,16 +27,29 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// Best of several runs: the least disturbed measurement of each side.
-double BestSeconds(int runs, const std::function<void()> &task)
+// The program and its floor, run in turn so both meet the same state of the
+// machine: each round runs a batch of the one, then a batch of the other, and
+// the best run of each side counts (a batch of several measures it with warm
+// caches, as a task the game repeats runs).
+struct TTimes {
+    double Program = 1e30, Floor = 1e30;
+};
+
+TTimes BestSeconds(int rounds, int batch, const std::function<void()> &program, const std::function<void()> &floor)
 {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        task();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    const auto best = [batch](const std::function<void()> &task, double &result) {
+        for (int i = 0; i < batch; ++i) {
+            const auto start = Clock::now();
+            task();
+            result = std::min(result, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    };
+    TTimes times;
+    for (int round = 0; round < rounds; ++round) {
+        best(program, times.Program);
+        best(floor, times.Floor);
     }
-    return best;
+    return times;
 }
 
 // A picture with gradients and fine detail, so its JPEG is as large as a photo's.
@@ -61,6 +74,26 @@ QString WriteJpeg(const QString &path, int width, int height)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(EncodeJpeg(picture, 90)) < 0)
         qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A photo as most cameras write it: 4:2:0 at quality 90 with no restart
+// markers, so it decodes on one core (the game's own files have them).
+QString WriteCameraJpeg(const QString &path, int width, int height)
+{
+    TBitmap picture;
+    PaintPicture(picture, width, height);
+    tjhandle handle = tjInitCompress();
+    unsigned char *jpeg = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(handle, picture.ScanLine(0), width, int(picture.Image().bytesPerLine()), height, TJPF_BGR, &jpeg,
+                    &size, TJSAMP_420, 90, 0) != 0)
+        qFatal("cannot encode %s", qPrintable(path));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char *>(jpeg), qint64(size)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    tjFree(jpeg);
+    tjDestroy(handle);
     return path;
 }
 
@@ -131,30 +164,34 @@ TRow OpenLibraryPuzzle(const QTemporaryDir &dir, tjhandle handle)
     const qint32 thumbnailOffset = qFromLittleEndian<qint32>(file.constData() + 12);
     const QByteArray picture = file.mid(1779, thumbnailOffset - 1779);
     std::vector<unsigned char> pixels;
-    const double program = BestSeconds(7, [] {
-        TBenchHost host;
-        TPuzzle puzzle(host.Settings);
-        puzzle.Name = QStringLiteral("Open");
-        if (!puzzle.LoadFromFile(false))
-            qFatal("the puzzle does not load");
-        puzzle.Zoom = puzzle.BestFitZoom();
-        puzzle.Rescale();
-    });
-    const double floor = BestSeconds(7, [&] { FloorDecode(handle, picture, pixels); });
-    return {QStringLiteral("open a 1600 x 1200 library puzzle (best fit, drawn)"), program, floor, 1.25};
+    const TTimes times = BestSeconds(
+        7, 1,
+        [] {
+            TBenchHost host;
+            TPuzzle puzzle(host.Settings);
+            puzzle.Name = QStringLiteral("Open");
+            if (!puzzle.LoadFromFile(false))
+                qFatal("the puzzle does not load");
+            puzzle.Zoom = puzzle.BestFitZoom();
+            puzzle.Rescale();
+        },
+        [&] { FloorDecode(handle, picture, pixels); });
+    return {QStringLiteral("open a 1600 x 1200 library puzzle (best fit, drawn)"), times.Program, times.Floor, 1.25};
 }
 
 TRow NewFromPicture(const QString &picture, tjhandle handle)
 {
     std::vector<unsigned char> pixels;
-    const double program = BestSeconds(3, [&] {
-        TBenchHost host;
-        TPuzzle puzzle(host.Settings);
-        puzzle.CreateFromPicture(picture);
-        puzzle.FitToView(false);
-    });
-    const double floor = BestSeconds(3, [&] { FloorDecode(handle, ReadAll(picture), pixels); });
-    return {QStringLiteral("New from a 24-megapixel JPEG to the drawn board"), program, floor, 1.3};
+    const TTimes times = BestSeconds(
+        3, 1,
+        [&] {
+            TBenchHost host;
+            TPuzzle puzzle(host.Settings);
+            puzzle.CreateFromPicture(picture);
+            puzzle.FitToView(false);
+        },
+        [&] { FloorDecode(handle, ReadAll(picture), pixels); });
+    return {QStringLiteral("New from a 24-megapixel JPEG to the drawn board"), times.Program, times.Floor, 1.3};
 }
 
 TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
@@ -174,15 +211,17 @@ TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
     const qint32 descriptionOffset = qFromLittleEndian<qint32>(model.constData() + 16);
     const QByteArray thumbnail = model.mid(thumbnailOffset, descriptionOffset - thumbnailOffset);
     std::vector<unsigned char> pixels;
-    const double program = BestSeconds(5, [] {
-        if (ListLibrary().size() != 500)
-            qFatal("the library does not list");
-    });
-    const double floor = BestSeconds(5, [&] {
-        for (int i = 0; i < 500; ++i)
-            FloorDecode(handle, thumbnail, pixels);
-    });
-    return {QStringLiteral("list a library of 500 puzzles"), program, floor, 0.75};
+    const TTimes times = BestSeconds(
+        5, 1,
+        [] {
+            if (ListLibrary().size() != 500)
+                qFatal("the library does not list");
+        },
+        [&] {
+            for (int i = 0; i < 500; ++i)
+                FloorDecode(handle, thumbnail, pixels);
+        });
+    return {QStringLiteral("list a library of 500 puzzles"), times.Program, times.Floor, 0.75};
 }
 
 // A 5 x 5 puzzle of a 1920 x 1080 picture played at actual size.
@@ -214,26 +253,23 @@ TRow DragStep(bool row)
     const TBitmap &strip = row ? *puzzle.RowStrip : *puzzle.ColumnStrip;
     std::vector<unsigned char> source(size_t(strip.Width()) * strip.Height() * 3, 1), target(source.size());
     constexpr int Steps = 2000;
-    const double program =
-        BestSeconds(5,
-                    [&] {
-                        for (int step = 0; step < Steps; ++step) {
-                            const int offset = (step * 37) % 1000;
-                            puzzle.DrawStripAt(center.X + (row ? offset : 0), center.Y + (row ? 0 : offset));
-                        }
-                    }) /
-        Steps;
-    const double floor = BestSeconds(5,
-                                     [&] {
-                                         for (int step = 0; step < Steps; ++step) {
-                                             source[size_t(step) % source.size()] ^= 1;
-                                             std::memcpy(target.data(), source.data(), source.size());
-                                         }
-                                     }) /
-                         Steps;
+    const TTimes times = BestSeconds(
+        5, 1,
+        [&] {
+            for (int step = 0; step < Steps; ++step) {
+                const int offset = (step * 37) % 1000;
+                puzzle.DrawStripAt(center.X + (row ? offset : 0), center.Y + (row ? 0 : offset));
+            }
+        },
+        [&] {
+            for (int step = 0; step < Steps; ++step) {
+                source[size_t(step) % source.size()] ^= 1;
+                std::memcpy(target.data(), source.data(), source.size());
+            }
+        });
     return {row ? QStringLiteral("one drag step of a row, 1920 x 1080 board")
                 : QStringLiteral("one drag step of a column, 1920 x 1080 board"),
-            program, floor, 2.0};
+            times.Program / Steps, times.Floor / Steps, 2.0};
 }
 
 std::vector<TRow> EffectPictures()
@@ -243,14 +279,15 @@ std::vector<TRow> EffectPictures()
         TPlayedPuzzle played{TEffectKind(kind)};
         const TBitmap &scaled = *played.Puzzle.ScaledPicture;
         std::vector<unsigned char> bytes(size_t(scaled.Width()) * scaled.Height() * 3, 100);
-        const double program = BestSeconds(25, [&] { played.Puzzle.BuildEffectPicture(); });
-        const double floor = BestSeconds(25, [&] {
-            for (unsigned char &v : bytes)
-                v = static_cast<unsigned char>(255 - v);
-        });
+        const TTimes times = BestSeconds(
+            5, 5, [&] { played.Puzzle.BuildEffectPicture(); },
+            [&] {
+                for (unsigned char &v : bytes)
+                    v = static_cast<unsigned char>(255 - v);
+            });
         rows.push_back({QStringLiteral("BuildEffectPicture %1, 1920 x 1080, 5 x 5")
                             .arg(EffectName(std::uint32_t(kind), false).trimmed()),
-                        program, floor, 3.0});
+                        times.Program, times.Floor, 3.0});
     }
     return rows;
 }
@@ -324,8 +361,9 @@ int main(int argc, char *argv[])
     // Names on the command line pick rows: open new list drag effects peak.
     QStringList picked = application.arguments().mid(1);
     const auto wanted = [&](const char *name) { return picked.isEmpty() || picked.contains(QLatin1String(name)); };
-    const QString big =
-        wanted("new") || wanted("peak") ? WriteJpeg(dir.filePath(QStringLiteral("big.jpg")), 6000, 4000) : QString();
+    const QString big = wanted("new") || wanted("peak")
+                            ? WriteCameraJpeg(dir.filePath(QStringLiteral("big.jpg")), 6000, 4000)
+                            : QString();
     std::vector<TRow> rows;
     if (wanted("open"))
         rows.push_back(OpenLibraryPuzzle(dir, handle));
