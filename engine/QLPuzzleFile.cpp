@@ -3,6 +3,7 @@
 #include "common/ByteStream.h"
 #include "common/QLError.h"
 #include "common/QLFiles.h"
+#include "common/QLParallel.h"
 #include "common/QLPaths.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzleArith.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <future>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -166,13 +166,13 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
         if (headerOnly) {
             DecodeJpegReusing(thumbnailBytes, thumbnail, path);
         } else {
-            // The thumbnail decodes on the other core while the picture does
-            // (in turn, where no thread can be started).
-            auto thumbnailDecoded = std::async(std::launch::async | std::launch::deferred,
-                                               [&] { DecodeJpegReusing(thumbnailBytes, thumbnail, path); });
-            DecodeJpeg(QByteArrayView(fixed).sliced(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *source,
-                       path);
-            thumbnailDecoded.get();
+            // The thumbnail decodes on the other core while the picture does.
+            QLParallel::Both(
+                [&] {
+                    DecodeJpeg(QByteArrayView(fixed).sliced(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes),
+                               *source, path);
+                },
+                [&] { DecodeJpegReusing(thumbnailBytes, thumbnail, path); });
         }
         description = SplitLines(DecodeFileText(tail.sliced(descriptionAt)));
     } catch (const std::exception &) {

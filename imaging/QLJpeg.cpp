@@ -1,6 +1,7 @@
 #include "imaging/QLJpeg.h"
 
 #include "common/QLError.h"
+#include "common/QLParallel.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLPicture.h"
 
@@ -10,7 +11,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <thread>
 #include <vector>
 
@@ -304,10 +304,10 @@ bool Decode(const jpeg_decompress_struct &info, QByteArrayView bytes, QImage &im
         firstRows[size_t(y)] = y < cutRow ? image.scanLine(y) : firstSpare.data();
     for (int y = secondTop; y < height; ++y)
         secondRows[size_t(y - secondTop)] = y >= cutRow ? image.scanLine(y) : secondSpare.data();
-    auto secondDone = std::async(std::launch::async | std::launch::deferred,
-                                 [&] { return DecodePart(second, info.image_width, height - secondTop, secondRows); });
-    const bool firstDone = DecodePart(first, info.image_width, firstHeight, firstRows);
-    return secondDone.get() && firstDone;
+    bool firstDone = false, secondDone = false;
+    QLParallel::Both([&] { firstDone = DecodePart(first, info.image_width, firstHeight, firstRows); },
+                     [&] { secondDone = DecodePart(second, info.image_width, height - secondTop, secondRows); });
+    return firstDone && secondDone;
 }
 } // namespace Split
 

@@ -16,14 +16,15 @@ protected:
     void SetUp() override { QLRandom::FixSeed(99u); }
     void TearDown() override { QLRandom::FixSeed(std::nullopt); }
 
-    void Build(bool emptyRow = false, bool emptyColumn = false, TEffectKind effect = ekNegative)
+    void Build(bool emptyRow = false, bool emptyColumn = false, TEffectKind effect = ekNegative,
+               QSize picture = QSize(240, 160))
     {
         Host.Rows = 2;
         Host.Columns = 3;
         Host.WithEmptyRow = emptyRow;
         Host.WithEmptyColumn = emptyColumn;
         Host.Effect = effect;
-        Puzzle.SourcePicture->Assign(TestPicture(240, 160));
+        Puzzle.SourcePicture->Assign(TestPicture(picture.width(), picture.height()));
         Puzzle.NewBoard();
     }
     // A tangled puzzle being played, as loaded from its file.
@@ -163,20 +164,25 @@ TEST_F(Render, FramesMarkHintCaughtSelectedAndGrid)
     }
 }
 
+// Small pictures are disguised cell after cell; large ones on two cores, with
+// each cell's draws made in turn first. Both must give what each cell gives alone.
 TEST_F(Render, TheEffectIsAppliedToEachCellOnItsOwn)
 {
-    Build();
-    for (int kind = 0; kind < EffectKindCount; ++kind) {
-        SCOPED_TRACE(kind);
-        Puzzle.SetEffect(TEffectKind(kind));
-        for (int c = 1; c <= 3; ++c) {
-            for (int r = 1; r <= 2; ++r) {
-                const QRect home = Puzzle.Body.HomeRect(c, r, 80, 80);
-                TBitmap cell;
-                cell.Assign(Puzzle.ScaledPicture->Image().copy(home));
-                cell.Brush = Host.Background;
-                ApplyEffect(cell, std::uint8_t(kind), Puzzle.Body.HomeId(c, r));
-                EXPECT_EQ(Region(*Puzzle.EffectPicture, home), cell.Image()) << c << r;
+    for (const QSize picture : {QSize(240, 160), QSize(720, 480)}) {
+        Build(false, false, ekNegative, picture);
+        const int w = Puzzle.CellWidth, h = Puzzle.CellHeight;
+        for (int kind = 0; kind < EffectKindCount; ++kind) {
+            SCOPED_TRACE(testing::Message() << picture.width() << " wide, kind " << kind);
+            Puzzle.SetEffect(TEffectKind(kind));
+            for (int c = 1; c <= 3; ++c) {
+                for (int r = 1; r <= 2; ++r) {
+                    const QRect home = Puzzle.Body.HomeRect(c, r, w, h);
+                    TBitmap cell;
+                    cell.Assign(Puzzle.ScaledPicture->Image().copy(home));
+                    cell.Brush = Host.Background;
+                    ApplyEffect(cell, std::uint8_t(kind), Puzzle.Body.HomeId(c, r));
+                    EXPECT_EQ(Region(*Puzzle.EffectPicture, home), cell.Image()) << c << r;
+                }
             }
         }
     }
