@@ -43,10 +43,6 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     RxDBGrid->setVerticalHeader(new TRowIndicator(RxDBGrid));
     RxDBGrid->setModel(PuzzleRxMD);
     RxDBGrid->setItemDelegate(new TPuzzleRowDelegate(RxDBGrid));
-    // The delegate marks the whole cursor row, but the view repaints only the
-    // two cells the cursor left and entered: repaint the rows in full.
-    connect(RxDBGrid->selectionModel(), &QItemSelectionModel::currentChanged, RxDBGrid->viewport(),
-            [this] { RxDBGrid->viewport()->update(); });
     RxDBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RxDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -424,6 +420,9 @@ void TOpenForm::CurrentRowChanged()
     ShowCurrentPuzzle();
     if (FAfterScrollAttached)
         PuzzleRxMDAfterScroll();
+    // The delegate marks the whole cursor row, but the view repaints only the
+    // two cells the cursor left and entered: repaint the rows in full.
+    RxDBGrid->viewport()->update();
     RxDBGrid->verticalHeader()->viewport()->update();
 }
 

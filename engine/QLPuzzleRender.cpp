@@ -3,7 +3,6 @@
 #include "imaging/QLStamp.h"
 
 #include <algorithm>
-#include <utility>
 
 // The board picture: disguised cells, frames, the edit-mode stamp and the
 // strip that follows the pointer while a row or column is dragged.
@@ -68,9 +67,8 @@ QRect TPuzzle::PaintCell(TBoardPoint place)
         TileGraphic(*board, FHost.HiddenPicture(), rect);
     } else {
         const bool plain = (EditMode && !Tangled) || Solved || (SemiEffect && SamePoint(place, Selected));
-        const TCopyMode mode = std::exchange(board->CopyMode, TCopyMode::Copy);
-        board->CopyRect(rect, plain ? *ScaledPicture : *EffectPicture, Body.SourceRect(place.X, place.Y, w, h));
-        board->CopyMode = mode;
+        board->Draw(rect.left(), rect.top(), plain ? *ScaledPicture : *EffectPicture,
+                    Body.SourceRect(place.X, place.Y, w, h));
     }
     // A frame wider than half the cell would invert the middle twice.
     const int frame = std::min(FrameWidth(place), std::min(w, h) / 2);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -170,11 +171,11 @@ void TBitmap::StretchDraw(const QRect &dest, const TBitmap &src)
     }
 }
 
-void TBitmap::Draw(int x, int y, const TBitmap &src)
+void TBitmap::Draw(int x, int y, const TBitmap &src, const QRect &part)
 {
-    const TCopyMode mode = CopyMode;
-    CopyMode = TCopyMode::Copy;
-    CopyRect(QRect(x, y, src.Width(), src.Height()), src, src.Rect());
+    const QRect source = part.isNull() ? src.Rect() : part;
+    const TCopyMode mode = std::exchange(CopyMode, TCopyMode::Copy);
+    CopyRect(QRect(QPoint(x, y), source.size()), src, source);
     CopyMode = mode;
 }
 

@@ -43,8 +43,6 @@ public:
     uchar *ScanLine(int y) { return FImage.scanLine(y); }
     const uchar *ScanLine(int y) const { return FImage.constScanLine(y); }
     const QImage &Image() const { return FImage; }
-    // For filling the pixels whole (a decoder); the format stays BGR888.
-    QImage &MutableImage() { return FImage; }
 
     TFont Font;
     QColor Brush = Qt::white;
@@ -57,8 +55,9 @@ public:
     void CopyRect(const QRect &dest, const TBitmap &src, const QRect &source);
     // Draws the whole of src scaled into dest (nearest neighbour), plain copy.
     void StretchDraw(const QRect &dest, const TBitmap &src);
-    // Draws the whole of src unscaled at (x, y), clipped at the edges.
-    void Draw(int x, int y, const TBitmap &src);
+    // Draws src, or the given part of it, unscaled at (x, y), clipped at the
+    // edges: a plain copy whatever CopyMode says.
+    void Draw(int x, int y, const TBitmap &src, const QRect &part = QRect());
 
     int TextWidth(const QString &text) const;
     int TextHeight(const QString &text) const;

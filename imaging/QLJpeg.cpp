@@ -5,8 +5,6 @@
 #include "imaging/QLBitMap.h"
 #include "imaging/QLPicture.h"
 
-#include <QImage>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -279,7 +277,7 @@ bool DecodePart(const QByteArray &stream, JDIMENSION width, int height, std::vec
     return decoder.Error.Pub.num_warnings == 0;
 }
 
-bool Decode(const jpeg_decompress_struct &info, QByteArrayView bytes, QImage &image)
+bool Decode(const jpeg_decompress_struct &info, QByteArrayView bytes, TBitmap &pixels)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     TLayout layout;
@@ -296,14 +294,14 @@ bool Decode(const jpeg_decompress_struct &info, QByteArrayView bytes, QImage &im
     const qsizetype secondFrom = cut >= 2 ? layout.Marks[size_t(cut - 2)] + 2 : layout.EntropyStart;
     const QByteArray second = MakeStream(data, layout, height - secondTop, secondFrom, layout.End);
 
-    const size_t lineBytes = size_t(image.width()) * 3;
+    const size_t lineBytes = size_t(pixels.Width()) * 3;
     std::vector<uchar> firstSpare(lineBytes), secondSpare(lineBytes);
     std::vector<JSAMPROW> firstRows(static_cast<size_t>(firstHeight));
     std::vector<JSAMPROW> secondRows(static_cast<size_t>(height - secondTop));
     for (int y = 0; y < firstHeight; ++y)
-        firstRows[size_t(y)] = y < cutRow ? image.scanLine(y) : firstSpare.data();
+        firstRows[size_t(y)] = y < cutRow ? pixels.ScanLine(y) : firstSpare.data();
     for (int y = secondTop; y < height; ++y)
-        secondRows[size_t(y - secondTop)] = y >= cutRow ? image.scanLine(y) : secondSpare.data();
+        secondRows[size_t(y - secondTop)] = y >= cutRow ? pixels.ScanLine(y) : secondSpare.data();
     bool firstDone = false, secondDone = false;
     QLParallel::Both([&] { firstDone = DecodePart(first, info.image_width, firstHeight, firstRows); },
                      [&] { secondDone = DecodePart(second, info.image_width, height - secondTop, secondRows); });
@@ -356,9 +354,9 @@ bool Encode(TJpegEncoder &encoder, JSAMPROW *rows, JDIMENSION width, JDIMENSION 
 
 namespace
 {
-// Reads the header and checks the limits before any pixel is allocated;
-// `target` then gives the image to decode into, of the picture's size.
-template <typename Target> void Decode(QByteArrayView bytes, const QString &source, Target target)
+// Reads the header and checks the limits before any pixel is allocated, then
+// decodes into `pixels`, whose memory is reused when it has the size already.
+void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels)
 {
     if (bytes.isEmpty())
         ThrowPictureError(source, QStringLiteral("the JPEG data is empty"));
@@ -367,17 +365,17 @@ template <typename Target> void Decode(QByteArrayView bytes, const QString &sour
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
     CheckPictureSize(decoder.Info.image_width, decoder.Info.image_height, source);
 
-    QImage &image = target(int(decoder.Info.image_width), int(decoder.Info.image_height));
-    if (image.isNull())
+    pixels.Allocate(int(decoder.Info.image_width), int(decoder.Info.image_height));
+    if (pixels.Image().isNull())
         ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
-    if (std::thread::hardware_concurrency() > 1 && Split::Decode(decoder.Info, bytes, image))
+    if (std::thread::hardware_concurrency() > 1 && Split::Decode(decoder.Info, bytes, pixels))
         return;
-    std::vector<JSAMPROW> rows(size_t(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        rows[size_t(y)] = image.scanLine(y);
+    std::vector<JSAMPROW> rows(size_t(pixels.Height()));
+    for (int y = 0; y < pixels.Height(); ++y)
+        rows[size_t(y)] = pixels.ScanLine(y);
     std::vector<JSAMPLE> cmykRow;
     if (decoder.Info.out_color_space == JCS_CMYK)
-        cmykRow.resize(size_t(image.width()) * 4);
+        cmykRow.resize(size_t(pixels.Width()) * 4);
     if (!ReadPixels(decoder, rows.data(), cmykRow.data()))
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
 }
@@ -385,20 +383,14 @@ template <typename Target> void Decode(QByteArrayView bytes, const QString &sour
 
 void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
 {
-    QImage image;
-    Decode(bytes, source, [&](int width, int height) -> QImage & {
-        image = NewDecodeImage(width, height);
-        return image;
-    });
-    bitmap.Assign(std::move(image));
+    TBitmap decoded; // the bitmap changes only once the whole picture is in
+    DecodeInto(bytes, source, decoded);
+    bitmap.Assign(decoded.Image());
 }
 
 void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source)
 {
-    Decode(bytes, source, [&](int width, int height) -> QImage & {
-        scratch.Allocate(width, height);
-        return scratch.MutableImage();
-    });
+    DecodeInto(bytes, source, scratch);
 }
 
 QByteArray EncodeJpeg(const TBitmap &bitmap, int quality)

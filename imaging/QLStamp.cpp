@@ -48,21 +48,19 @@ void StampText(TBitmap &target, const QString &line1, const QString &line2)
     if (target.Empty())
         return;
     const int w = target.Width(), h = target.Height();
-    // The mask only carries the font and the size the lines are fitted to.
+    // Only measures the lines: no pixels of its own, fitted to the target's size.
     TBitmap mask;
     mask.Font = ProgramNameFont();
-    mask.SetSize(w, h);
     mask.Font.Bold = true;
-    mask.Font.Color = Qt::white;
 
     // The glyphs are filled as outlines rather than through the glyph cache:
     // the cache renders the very first text of a run slightly differently,
     // and the stamp must come off exactly when it is stamped again.
     QPainterPath glyphs;
-    FitFontSize(mask, line1);
+    mask.Font.Size = FittedFontSize(mask.Font, target.Rect().size(), line1);
     glyphs.addText((w - mask.TextWidth(line1)) / 2, (h - 2 * mask.TextHeight(line1)) / 2 + Ascent(mask.Font),
                    ToQFont(mask.Font), line1);
-    FitFontSize(mask, line2);
+    mask.Font.Size = FittedFontSize(mask.Font, target.Rect().size(), line2);
     glyphs.addText((w - mask.TextWidth(line2)) / 2, h / 2 + Ascent(mask.Font), ToQFont(mask.Font), line2);
 
     QImage white(w, h, QImage::Format_Grayscale8);
