@@ -12,6 +12,7 @@
 #include "app/Sounds.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "common/QLPaths.h"
 #include "imaging/QLEffect.h"
 
@@ -463,7 +464,8 @@ void TQuiloraMainForm::CreateCommands()
     AddOption(QStringLiteral("mSavePosition"), QStringLiteral("Save &Position"), true);
     QAction *example = new QAction(QStringLiteral("&Show example"), this);
     example->setObjectName(QStringLiteral("mShowExample"));
-    connect(example, &QAction::triggered, this, [this] { Guarded([this] { ShowExample(); }); });
+    // The example never touches the puzzle, so it stays usable while a tangle runs.
+    connect(example, &QAction::triggered, this, [this] { Reported([this] { ShowExample(); }); });
     FActions.insert(example->objectName(), example);
 }
 
@@ -581,12 +583,38 @@ void TQuiloraMainForm::Guarded(const std::function<void()> &command)
     // run inside it; such clicks are dropped.
     if (FPumping > 0)
         return;
+    Reported(command);
+}
+
+namespace
+{
+// What the player reads for a failure that carries no message of its own:
+// the puzzle it happened with is named where there is one.
+QString UnexpectedErrorText(const std::exception &error, const TPuzzle *puzzle)
+{
+    const bool noMemory = dynamic_cast<const std::bad_alloc *>(&error) != nullptr;
+    // Only a damaged board makes the board's arithmetic fail.
+    const bool damaged = dynamic_cast<const std::overflow_error *>(&error) != nullptr ||
+                         dynamic_cast<const std::out_of_range *>(&error) != nullptr;
+    if (noMemory && puzzle)
+        return Translate(QStringLiteral("There is not enough memory for the puzzle file %1"))
+            .arg(ShownPath(puzzle->GetFileName()));
+    if (noMemory)
+        return Translate(QStringLiteral("There is not enough memory to finish this command"));
+    if (damaged && puzzle)
+        return Translate(QStringLiteral("The puzzle file %1 is damaged")).arg(ShownPath(puzzle->GetFileName()));
+    return QString::fromLocal8Bit(error.what());
+}
+} // namespace
+
+void TQuiloraMainForm::Reported(const std::function<void()> &command)
+{
     try {
         command();
     } catch (const TQuiloraError &error) {
         ShowError(error.Message());
     } catch (const std::exception &error) {
-        ShowError(QString::fromLocal8Bit(error.what()));
+        ShowError(UnexpectedErrorText(error, FPuzzle.get()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QLSingleInstance.h"
 #include "engine/PuzzleHost.h"
 #include "engine/QLPuzzle.h"
 
@@ -42,7 +43,7 @@ public:
     ~TQuiloraMainForm() override;
 
     // A second start handed over its argument (a gift file, or nothing).
-    void WMCopyData(const QString &argument);
+    TSingleInstance::THandling WMCopyData(const QString &argument);
 
     TOpenForm *OpenForm();
     TExampleForm *ExampleForm();
@@ -158,8 +159,11 @@ private:
     void CreateForms();
     void FormShow();
     void FormActivate();
-    // Runs a command; errors end it and are shown to the player.
+    // Runs a command unless a board operation is letting events through;
+    // errors end it and are shown to the player.
     void Guarded(const std::function<void()> &command);
+    // The same for commands that may run at any time.
+    void Reported(const std::function<void()> &command);
     void ShowError(const QString &message);
     bool Checked(const QString &name) const;
     void SetChecked(const QString &name, bool checked);
@@ -167,6 +171,8 @@ private:
     void ImageSpeedBarResize();
     void PlaceBoardView();
     void ClearBoard();
+    void DropPuzzle();         // the board keeps its picture until another is drawn
+    void CloseCurrentPuzzle(); // the board is cleared and the caption is the program's
     void SetCaption(const QString &name);
     void RunGridCommand();
     bool CheckVersion();

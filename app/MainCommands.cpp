@@ -39,9 +39,7 @@ QMessageBox::StandardButton Ask(QWidget *parent, const QString &text, QMessageBo
 
 bool TQuiloraMainForm::OpenPuzzle(const QString &name)
 {
-    ReleaseCatch();
-    FPuzzle.reset();
-    ++FPuzzleGeneration;
+    DropPuzzle();
     auto puzzle = std::make_unique<TPuzzle>(*this);
     puzzle->Name = name;
     bool loaded = false;
@@ -50,8 +48,10 @@ bool TQuiloraMainForm::OpenPuzzle(const QString &name)
     } catch (const TQuiloraError &) {
         loaded = false;
     }
-    if (!loaded)
+    if (!loaded) {
+        CloseCurrentPuzzle();
         return false;
+    }
     FPuzzle = std::move(puzzle);
     FBoardView->hide();
     FPuzzle->Rescale();
@@ -94,14 +94,15 @@ bool TQuiloraMainForm::QuerySavePuzzle()
 {
     if (!FPuzzle)
         return true;
+    // The opening quote belongs to the key a language file translates.
     QString question;
     if (FPuzzle->Modified)
-        question = Translate(QStringLiteral("Save changes to puzzle "));
+        question = Translate(QStringLiteral("Save changes to puzzle \""));
     else if (FPuzzle->PositionChanged && Checked(QStringLiteral("mSavePosition")))
-        question = Translate(QStringLiteral("Save changed position of puzzle "));
+        question = Translate(QStringLiteral("Save changed position of puzzle \""));
     else
         return true;
-    const auto answer = Ask(this, question + Quote + FPuzzle->Name + Quote + QLatin1Char('?'),
+    const auto answer = Ask(this, question + FPuzzle->Name + Quote + QLatin1Char('?'),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -120,26 +121,37 @@ bool TQuiloraMainForm::QuerySavePuzzle()
 
 bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
 {
-    if (ask && Ask(this, Translate(QStringLiteral("Delete puzzle ")) + Quote + name + Quote + QLatin1Char('?'),
+    if (ask && Ask(this, Translate(QStringLiteral("Delete puzzle \"")) + name + Quote + QLatin1Char('?'),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
     if (IsPlainFileName(name)) {
         QFile file(PuzzleFileName(name));
         // A puzzle that is already gone counts as deleted; one that stays is reported and kept.
         if (file.exists() && !file.remove()) {
-            ShowError(QStringLiteral("The puzzle \"%1\" cannot be deleted: %2").arg(name, file.errorString()));
+            ShowError(
+                Translate(QStringLiteral("The puzzle \"%1\" cannot be deleted: %2")).arg(name, file.errorString()));
             return false;
         }
     }
-    if (FPuzzle && FPuzzle->Name == name) {
-        SetCaption(QString());
-        ReleaseCatch();
-        FPuzzle.reset();
-        ++FPuzzleGeneration;
-        ClearBoard();
-        AttachBoardHandlers();
-    }
+    if (FPuzzle && FPuzzle->Name == name)
+        CloseCurrentPuzzle();
     return true;
+}
+
+void TQuiloraMainForm::DropPuzzle()
+{
+    ReleaseCatch();
+    FPuzzle.reset();
+    ++FPuzzleGeneration;
+}
+
+void TQuiloraMainForm::CloseCurrentPuzzle()
+{
+    DropPuzzle();
+    // With no puzzle, nothing of the last one stays on show.
+    SetCaption(QString());
+    ClearBoard();
+    AttachBoardHandlers();
 }
 
 QString TQuiloraMainForm::GetSuggestedName() const
@@ -463,13 +475,11 @@ void TQuiloraMainForm::ShowExample()
 
 // --- Hand-over from a second start ------------------------------------------------
 
-void TQuiloraMainForm::WMCopyData(const QString &argument)
+TSingleInstance::THandling TQuiloraMainForm::WMCopyData(const QString &argument)
 {
-    if (FTangling || FPumping > 0) {
-        // The puzzle is busy; take the hand-over as soon as it is free.
-        QTimer::singleShot(100, this, [this, argument] { WMCopyData(argument); });
-        return;
-    }
+    // The puzzle is busy; the hand-over is offered again as soon as it is free.
+    if (FTangling || FPumping > 0)
+        return TSingleInstance::THandling::Busy;
     if (FExampleForm && FExampleForm->isVisible()) {
         FExampleForm->StopAnimation();
         FExampleForm->CloseBitBtn->click();
@@ -495,4 +505,5 @@ void TQuiloraMainForm::WMCopyData(const QString &argument)
         showNormal();
     raise();
     activateWindow();
+    return TSingleInstance::THandling::Handled;
 }

@@ -94,6 +94,7 @@ void TQuiloraMainForm::CreateGiftActionExecute()
     OpenForm()->ClearSelection();
     if (packed == 0)
         return;
+    GiftAimForm()->SetGiftCount(packed);
     if (GiftAimForm()->exec() != QDialog::Accepted)
         return;
     TGiftFileGuard workingFile(GiftFileName());

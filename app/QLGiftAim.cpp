@@ -1,6 +1,7 @@
 #include "app/QLGiftAim.h"
 
 #include "app/QLActionBinding.h"
+#include "app/QLOpen.h"
 #include "common/LangChanger.h"
 
 #include <QAction>
@@ -66,13 +67,14 @@ void TGiftAimForm::UpdateOK()
         OKBitBtn->setEnabled(destination);
 }
 
+void TGiftAimForm::SetGiftCount(qsizetype count)
+{
+    // Told by the packer: the browser's selection is already cleared by now.
+    setWindowTitle(GiftCountCaption(count));
+}
+
 void TGiftAimForm::showEvent(QShowEvent *event)
 {
-    // The browser's caption tells how many puzzles go into the gift.
-    if (const QWidget *owner = parentWidget()) {
-        if (const QWidget *browser = owner->findChild<QWidget *>(QStringLiteral("OpenForm")))
-            setWindowTitle(browser->windowTitle());
-    }
     UpdateOK();
     TPlacedDialog::showEvent(event);
 }

@@ -17,6 +17,8 @@ public:
     void BindActions(QAction *sendByEMail, QAction *saveOnDisk);
     // OK is enabled exactly when at least one destination is ticked.
     void UpdateOK();
+    // The caption tells how many puzzles went into the gift.
+    void SetGiftCount(qsizetype count);
 
     QCheckBox *SaveOnDiskCheckBox;
     QCheckBox *SendByEMailCheckBox;

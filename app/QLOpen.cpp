@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <algorithm>
 
@@ -59,6 +60,7 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     titles->setStretchLastSection(true);
     for (int field = 0; field < TPuzzleTable::FieldCount; ++field)
         RxDBGrid->setColumnWidth(field, Scaled(TPuzzleTable::ColumnWidth(field)));
+    FitLegendColumn();
     QHeaderView *indicator = RxDBGrid->verticalHeader();
     indicator->setSectionResizeMode(QHeaderView::Fixed);
     indicator->setDefaultSectionSize(fontMetrics().height() + Scaled(5));
@@ -168,6 +170,28 @@ TOpenForm::~TOpenForm() = default;
 int TOpenForm::Scaled(int pixels) const
 {
     return qRound(pixels * std::max(1.0, logicalDpiX() / 96.0));
+}
+
+void TOpenForm::FitLegendColumn()
+{
+    // The widest legend, measured as the table draws its cells in the font in use.
+    QStyleOptionViewItem cell;
+    cell.initFrom(RxDBGrid);
+    cell.font = RxDBGrid->font();
+    cell.fontMetrics = QFontMetrics(cell.font);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.text = QStringLiteral("(5+)x(5+)");
+    const int needed =
+        RxDBGrid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), RxDBGrid).width() + 1;
+    RxDBGrid->setColumnWidth(TPuzzleTable::fdLegend,
+                             std::max(needed, Scaled(TPuzzleTable::ColumnWidth(TPuzzleTable::fdLegend))));
+}
+
+void TOpenForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        FitLegendColumn();
+    TPlacedDialog::changeEvent(event);
 }
 
 void TOpenForm::SetMode(TMode mode)
@@ -482,12 +506,17 @@ void TOpenForm::SortByTitle(int column)
         RxDBGrid->scrollTo(RxDBGrid->currentIndex());
 }
 
+QString GiftCountCaption(qsizetype count)
+{
+    return Translate(QStringLiteral("Puzzle(s) selected for gift: ")) + QString::number(count);
+}
+
 void TOpenForm::UpdateGiftCaption()
 {
     if (!FGiftMode)
         return;
     const qsizetype count = RxDBGrid->selectionModel()->selectedRows().size();
-    setWindowTitle(Translate(QStringLiteral("Puzzle(s) selected for gift: ")) + QString::number(count));
+    setWindowTitle(GiftCountCaption(count));
 }
 
 void TOpenForm::UpdateActions()

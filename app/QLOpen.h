@@ -17,6 +17,10 @@ class QTableView;
 class QWidget;
 class TPuzzleTable;
 
+// The browser's caption while puzzles are chosen for a gift; the destination
+// dialog shows it too, with the number packed.
+QString GiftCountCaption(qsizetype count);
+
 // The puzzle browser: lists the library and picks puzzles to open, the name to
 // save under, or the puzzles of a gift. Between uses its table also serves the
 // main window's Next and Previous commands.
@@ -78,6 +82,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     enum class TMode { Open, Save, Gift };
@@ -92,6 +97,7 @@ private:
     void UpdateActions();
     void DeleteActionExecute(Qt::KeyboardModifiers modifiers);
     int Scaled(int pixels) const;
+    void FitLegendColumn();
 
     TPuzzleTable *PuzzleRxMD = nullptr;
     QWidget *FFocusTarget = nullptr;

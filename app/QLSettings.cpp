@@ -12,10 +12,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,13 +44,12 @@ QByteArray SingleLine(const QString &text)
     return line.toUtf8();
 }
 
+// Only a small regular file is read: a FIFO or a device in its place gives
+// the defaults instead of holding up the start.
 void LoadInto(CSimpleIniA &ini, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSettingsFileSize)
-        return;
-    const QByteArray bytes = file.read(MaxSettingsFileSize + 1);
-    if (bytes.size() > MaxSettingsFileSize || ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
+    const std::optional<QByteArray> bytes = TryReadWholeFile(path, MaxSettingsFileSize);
+    if (bytes && ini.LoadData(bytes->constData(), size_t(bytes->size())) < 0)
         ini.Reset();
 }
 
@@ -154,13 +153,9 @@ void TSettingsFile::Save()
         fresh.SetValue(write.Section.constData(), write.Key.constData(), write.Value.constData());
     std::string text;
     if (fresh.Save(text, false) < 0)
-        throw TQuiloraError(QStringLiteral("Cannot write the settings file \"%1\".").arg(FPath));
-    QSaveFile file(FPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit()) {
-        throw TQuiloraError(
-            QStringLiteral("Cannot write the settings file \"%1\": %2.").arg(FPath, file.errorString()));
-    }
+        throw TQuiloraError(Translate(QStringLiteral("Cannot write the settings file %1")).arg(ShownPath(FPath)));
+    // Refuses a link or anything but a regular file, so whatever a link points to stays as it is.
+    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())), QStringLiteral("settings file"));
     FData->Ini.Reset();
     FData->Ini.LoadData(text);
     FData->Writes.clear();
@@ -226,19 +221,34 @@ QString ReadSized(const TSettingsFile &settings, const QString &section, const Q
     return sized.isEmpty() ? settings.ReadString(section, key, QString()) : sized;
 }
 
-// A window whose title strip would lie off every screen is left where the
-// system puts it, so it can always be grabbed.
-bool ReachableOnSomeScreen(const QRect &rect)
+// The screen holding most of the window's title strip; none when the strip
+// would lie off every screen: such a window is left where the system puts it,
+// so it can always be grabbed.
+const QScreen *ScreenOfTitle(const QRect &rect)
 {
     const QRect titleStrip(rect.left(), rect.top(), rect.width(), qMin(rect.height(), 24));
+    const QScreen *best = nullptr;
+    qint64 bestArea = 0;
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect common = screen->availableGeometry().intersected(titleStrip);
-        if (common.width() >= qMin(titleStrip.width(), 48) && common.height() > 0)
-            return true;
+        const qint64 area = qint64(common.width()) * common.height();
+        if (common.width() >= qMin(titleStrip.width(), 48) && common.height() > 0 && area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
     }
-    return false;
+    return best;
 }
 } // namespace
+
+QRect FitIntoArea(const QRect &rect, const QRect &area)
+{
+    // A placement stored at another scale can be larger than the screen now.
+    QRect fitted(rect.topLeft(), rect.size().boundedTo(area.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+    return fitted;
+}
 
 void RestorePlacement(QWidget &window, const TSettingsFile &settings, bool withSize)
 {
@@ -253,9 +263,10 @@ void RestorePlacement(QWidget &window, const TSettingsFile &settings, bool withS
     QRect rect = *stored;
     if (!withSize)
         rect.setSize(window.size());
-    if (!ReachableOnSomeScreen(rect))
+    const QScreen *screen = ScreenOfTitle(rect);
+    if (!screen)
         return;
-    window.setGeometry(rect);
+    window.setGeometry(FitIntoArea(rect, screen->availableGeometry()));
 }
 
 void StorePlacement(const QWidget &window, TSettingsFile &settings)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/QLFiles.h"
+
 #include <QDialog>
 #include <QRect>
 #include <QString>
@@ -51,7 +53,7 @@ private:
 };
 
 // Files larger than this are not settings files; they read as empty.
-constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+constexpr qint64 MaxSettingsFileSize = MaxIniFileSize;
 
 // "left,top,right,bottom" as the placement entries hold it; nothing when the
 // text is not four integers making a sensible rectangle.
@@ -61,6 +63,8 @@ QString PlacementRectText(const QRect &rect);
 // Window placement in the section named after the window's class. Windows
 // whose size is fixed restore only their position (withSize false).
 void RestorePlacement(QWidget &window, const TSettingsFile &settings, bool withSize);
+// The rectangle made no larger than the area and moved inside it.
+QRect FitIntoArea(const QRect &rect, const QRect &area);
 void StorePlacement(const QWidget &window, TSettingsFile &settings);
 
 // A fixed-size dialog that takes back its position each time it is shown and

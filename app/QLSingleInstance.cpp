@@ -25,6 +25,14 @@ constexpr int StartTryMs = 10000;
 constexpr int RetryPauseMs = 50;
 // A connection that does not deliver its whole frame in this time is dropped.
 constexpr int FrameWaitMs = 10000;
+// At most this many connections are served at once; more are closed at once,
+// so a flood of connections cannot use up the process's file descriptors.
+constexpr int MaxConnections = 16;
+// How often the server is checked: a failed accept (no descriptor left) closes
+// it, and the game must go on taking hand-overs once descriptors are free.
+constexpr int ListenCheckMs = 1000;
+// A busy game is offered the argument again after this pause.
+constexpr int BusyRetryMs = 100;
 } // namespace
 
 QByteArray EncodeHandOver(const QString &argument)
@@ -159,9 +167,15 @@ bool TSingleInstance::Listen()
 {
     // Whoever holds the lock owns the name: a socket left there is from a crashed run.
     QLocalServer::removeServer(FServerName);
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(FServer, &QLocalServer::newConnection, this, &TSingleInstance::AcceptConnections);
+    if (!FServer) {
+        FServer = new QLocalServer(this);
+        FServer->setSocketOptions(QLocalServer::UserAccessOption);
+        FServer->setMaxPendingConnections(MaxConnections);
+        connect(FServer, &QLocalServer::newConnection, this, &TSingleInstance::AcceptConnections);
+        auto *check = new QTimer(this);
+        connect(check, &QTimer::timeout, this, &TSingleInstance::KeepListening);
+        check->start(ListenCheckMs);
+    }
     if (!FServer->listen(FServerName)) {
         qWarning("quilora: cannot listen at %s: %s", qPrintable(FServerName), qPrintable(FServer->errorString()));
         return false;
@@ -169,9 +183,20 @@ bool TSingleInstance::Listen()
     return true;
 }
 
+void TSingleInstance::KeepListening()
+{
+    if (!FServer->isListening())
+        Listen();
+}
+
 void TSingleInstance::AcceptConnections()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
+        if (FReaders.size() >= MaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         FReaders.insert(socket, std::make_shared<THandOverReader>());
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
@@ -209,13 +234,20 @@ void TSingleInstance::HandleQueue()
         return;
     FHandling = true;
     while (!FQueue.isEmpty()) {
-        const TPending pending = FQueue.takeFirst();
+        THandling handling = THandling::Handled;
         try {
             if (FHandler)
-                FHandler(pending.Argument);
+                handling = FHandler(FQueue.first().Argument);
         } catch (const std::exception &error) {
             qWarning("quilora: hand-over failed: %s", error.what());
         }
+        if (handling == THandling::Busy) {
+            // The sender is answered only once the argument has been handled.
+            FHandling = false;
+            QTimer::singleShot(BusyRetryMs, this, &TSingleInstance::HandleQueue);
+            return;
+        }
+        const TPending pending = FQueue.takeFirst();
         if (pending.Socket) {
             pending.Socket->write(&HandOverAcknowledge, 1);
             pending.Socket->flush();

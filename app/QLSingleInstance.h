@@ -68,9 +68,13 @@ public:
     // running game has handled the argument; this process should end.
     TRole Start(const QString &argument);
 
-    // Called on the event loop for each argument handed over, one at a time;
-    // the sender is answered when it returns.
-    void SetHandler(std::function<void(const QString &)> handler) { FHandler = std::move(handler); }
+    enum class THandling { Handled, Busy };
+    using THandler = std::function<THandling(const QString &)>;
+
+    // Called on the event loop for each argument handed over, one at a time.
+    // Handled: the sender is answered now. Busy: the argument is offered again
+    // a little later, and the sender keeps waiting until it is handled.
+    void SetHandler(THandler handler) { FHandler = std::move(handler); }
 
     bool IsListening() const;
     const QString &ServerName() const { return FServerName; }
@@ -79,6 +83,7 @@ private:
     enum class TDelivery { NoServer, Delivered, Lost };
     TDelivery Deliver(const QByteArray &frame) const;
     bool Listen();
+    void KeepListening();
     void AcceptConnections();
     void ReadFrom(QLocalSocket *socket);
     void HandleQueue();
@@ -91,7 +96,7 @@ private:
     QString FServerName;
     QLockFile FLock;
     QLocalServer *FServer = nullptr;
-    std::function<void(const QString &)> FHandler;
+    THandler FHandler;
     QHash<QLocalSocket *, std::shared_ptr<THandOverReader>> FReaders;
     QList<TPending> FQueue;
     bool FHandling = false;

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramIcon());
     TQuiloraMainForm mainForm(argument);
     TQLDataModule dataModule;
-    instance.SetHandler([&mainForm](const QString &handedOver) { mainForm.WMCopyData(handedOver); });
+    instance.SetHandler([&mainForm](const QString &handedOver) { return mainForm.WMCopyData(handedOver); });
     mainForm.show();
     CleanMailOutbox();
     return application.exec();

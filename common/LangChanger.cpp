@@ -1,18 +1,23 @@
 #include "common/LangChanger.h"
 
 #include "common/Ini.h"
+#include "common/QLFiles.h"
+#include "common/QLText.h"
 
 #include <list>
 
-namespace {
+namespace
+{
 // Keys with blanks at either end are written in double quotes in the file,
 // since an ini reader drops blanks around keys and values.
-QString Unquoted(const char *raw)
+bool IsQuoted(const QString &text)
 {
-    QString text = QString::fromUtf8(raw);
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        return text.mid(1, text.size() - 2);
-    return text;
+    return text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"'));
+}
+
+QString Unquoted(const QString &text)
+{
+    return IsQuoted(text) ? text.mid(1, text.size() - 2) : text;
 }
 } // namespace
 
@@ -20,23 +25,39 @@ QString TLangChanger::Translate(const QString &text) const
 {
     if (FLangFile.isEmpty())
         return text;
+    // Only a small regular file is read: a FIFO or a device in its place
+    // would otherwise hold up every message.
+    const std::optional<QByteArray> bytes = TryReadWholeFile(FLangFile, MaxIniFileSize);
+    if (!bytes)
+        return text;
     CSimpleIniA ini;
     ini.SetUnicode(true);
     ini.SetMultiKey(false);
-    if (ini.LoadFile(FLangFile.toUtf8().constData()) < 0)
+    if (ini.LoadData(bytes->constData(), size_t(bytes->size())) < 0)
         return text;
     CSimpleIniA::TNamesDepend keys;
     if (!ini.GetAllKeys("Messages", keys))
         return text;
+    // As the Windows ini reader has it: case does not count, nor do blanks
+    // around a key unless the key is quoted. A key as written wins over one
+    // that differs only in case.
     const QString trimmed = text.trimmed();
+    const char *match = nullptr;
     for (const auto &key : keys) {
-        const QString name = QString::fromUtf8(key.pItem);
-        if (Unquoted(key.pItem) == text || (name == trimmed && !name.startsWith(QLatin1Char('"')))) {
-            const char *value = ini.GetValue("Messages", key.pItem, nullptr);
-            return value ? Unquoted(value) : text;
+        const QString name = DecodeFileText(QByteArrayView(key.pItem));
+        const QString &wanted = IsQuoted(name) ? text : trimmed;
+        const QString unquoted = Unquoted(name);
+        if (unquoted == wanted) {
+            match = key.pItem;
+            break;
         }
+        if (!match && unquoted.compare(wanted, Qt::CaseInsensitive) == 0)
+            match = key.pItem;
     }
-    return text;
+    if (!match)
+        return text;
+    const char *value = ini.GetValue("Messages", match, nullptr);
+    return value ? Unquoted(DecodeFileText(QByteArrayView(value))) : text;
 }
 
 TLangChanger &LangChanger()

@@ -1,31 +1,301 @@
 #include "common/QLFiles.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace
+{
+// Every message names what failed, the file, and why; the fixed parts are
+// translated, the file's name never.
+[[noreturn]] void Refuse(const char *format, const QString &what, const QString &path, const QString &why = QString())
+{
+    QString message = Translate(QLatin1String(format)).arg(Translate(what), ShownPath(path));
+    if (!why.isEmpty())
+        message += QStringLiteral(": ") + why;
+    throw TQuiloraError(message);
+}
+
+QString LimitText(qint64 bytes)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    return bytes >= MB ? QString::number(bytes / MB) + QStringLiteral(" MB")
+                       : QString::number(bytes) + QLatin1Char(' ') + Translate(QStringLiteral("bytes"));
+}
+
+// Why a file could not be read, kept apart from the message, so the language
+// file itself can be read without composing one.
+enum class TReadFault { None, Open, NotRegular, TooLarge, Read };
+
+struct TReadState {
+    TReadFault Fault = TReadFault::None;
+    int Error = 0;
+    qint64 Size = 0;
+};
+
+// An owned file descriptor.
+class TFd
+{
+public:
+    explicit TFd(int fd) : FFd(fd) {}
+    ~TFd()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TFd(TFd &&other) noexcept : FFd(other.Release()) {}
+    TFd(const TFd &) = delete;
+    TFd &operator=(const TFd &) = delete;
+    int Get() const { return FFd; }
+    int Release() { return std::exchange(FFd, -1); }
+
+private:
+    int FFd;
+};
+
+int OpenRetrying(const QString &path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens without waiting, so a FIFO or a device is seen for what it is, then
+// checks what was opened, not what the name pointed to a moment before.
+TFd OpenForReading(const QString &path, qint64 maxBytes, TReadState &state)
+{
+    TFd fd(OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {
+    };
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0) {
+        state = {TReadFault::Open, errno, 0};
+        return TFd(-1);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        state.Fault = TReadFault::NotRegular;
+        return TFd(-1);
+    }
+    if (info.st_size > maxBytes) {
+        state.Fault = TReadFault::TooLarge;
+        return TFd(-1);
+    }
+    state.Size = info.st_size;
+    return fd;
+}
+
+// Reads to the end, but never more than one byte past the limit: a file that
+// grows while it is read is still refused.
+QByteArray ReadRegular(const QString &path, qint64 maxBytes, TReadState &state)
+{
+    const TFd fd = OpenForReading(path, maxBytes, state);
+    if (fd.Get() < 0)
+        return {};
+    QByteArray bytes;
+    bytes.resize(std::min(state.Size, maxBytes) + 1);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                break;
+            bytes.resize(std::min(maxBytes + 1, got * 2));
+        }
+        const ssize_t n = ::read(fd.Get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            state = {TReadFault::Read, errno, 0};
+            return {};
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > maxBytes) {
+        state.Fault = TReadFault::TooLarge;
+        return {};
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+[[noreturn]] void RefuseRead(const TReadState &state, const QString &path, const QString &what, qint64 maxBytes)
+{
+    switch (state.Fault) {
+    case TReadFault::NotRegular:
+        Refuse("The %1 %2 is not a regular file", what, path);
+    case TReadFault::TooLarge:
+        throw TQuiloraError(Translate(QStringLiteral("The %1 %2 is larger than %3"))
+                                .arg(Translate(what), ShownPath(path), LimitText(maxBytes)));
+    case TReadFault::Read:
+        Refuse("Cannot read the %1 %2", what, path, FileErrorText(state.Error));
+    case TReadFault::Open:
+    case TReadFault::None:
+        break;
+    }
+    Refuse("Cannot open the %1 %2", what, path, FileErrorText(state.Error));
+}
+} // namespace
+
 QString ShownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-QByteArray ReadWholeFile(const QString &path, const QString &what)
+QString FileErrorText(int error, const QFileDevice *device)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TQuiloraError(QStringLiteral("Cannot open the %1 %2: %3").arg(what, ShownPath(path), file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TQuiloraError(QStringLiteral("Cannot read the %1 %2: %3").arg(what, ShownPath(path), file.errorString()));
+    switch (error) {
+    case 0:
+        break;
+    case ENOSPC:
+        return Translate(QStringLiteral("No space left on the device"));
+    case EDQUOT:
+        return Translate(QStringLiteral("The disk quota is used up"));
+    case EROFS:
+        return Translate(QStringLiteral("The disk is read-only"));
+    case EACCES:
+    case EPERM:
+        return Translate(QStringLiteral("Permission denied"));
+    case ENOENT:
+        return Translate(QStringLiteral("No such file or folder"));
+    default:
+        return QString::fromStdString(std::generic_category().message(error));
+    }
+    if (device && device->error() != QFileDevice::NoError && !device->errorString().isEmpty())
+        return device->errorString();
+    return Translate(QStringLiteral("Unknown error"));
+}
+
+void OpenRegularFile(QFile &file, const QString &path, const QString &what, qint64 maxBytes)
+{
+    TReadState state;
+    TFd fd = OpenForReading(path, maxBytes, state);
+    if (fd.Get() < 0)
+        RefuseRead(state, path, what, maxBytes);
+    errno = 0;
+    if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        Refuse("Cannot open the %1 %2", what, path, FileErrorText(errno, &file));
+    fd.Release(); // the file owns it now
+}
+
+QByteArray ReadWholeFile(const QString &path, const QString &what, qint64 maxBytes)
+{
+    TReadState state;
+    QByteArray bytes = ReadRegular(path, maxBytes, state);
+    if (state.Fault != TReadFault::None)
+        RefuseRead(state, path, what, maxBytes);
     return bytes;
+}
+
+std::optional<QByteArray> TryReadWholeFile(const QString &path, qint64 maxBytes)
+{
+    TReadState state;
+    QByteArray bytes = ReadRegular(path, maxBytes, state);
+    if (state.Fault != TReadFault::None)
+        return std::nullopt;
+    return bytes;
+}
+
+bool EntryExists(const QString &path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+void CheckWriteTarget(const QString &path, const QString &what)
+{
+    struct stat info {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return; // a new file; a missing folder is reported by the write itself
+        Refuse("Cannot write the %1 %2", what, path, FileErrorText(error));
+    }
+    if (S_ISLNK(info.st_mode))
+        Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is a symbolic link")));
+    if (!S_ISREG(info.st_mode))
+        Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is not a regular file")));
 }
 
 void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what)
 {
+    CheckWriteTarget(path, what);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
-        throw TQuiloraError(
-            QStringLiteral("Cannot write the %1 %2: %3").arg(what, ShownPath(path), file.errorString()));
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        errno = 0;
+        written = file.write(bytes.data(), bytes.size()) == bytes.size();
+    }
+    if (written) {
+        errno = 0;
+        written = file.commit();
+    }
+    if (!written)
+        Refuse("Cannot write the %1 %2", what, path, FileErrorText(errno, &file));
+}
+
+TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(path), FWhat(what)
+{
+    TFd fd(OpenRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is a symbolic link")));
+        Refuse("Cannot open the %1 %2 for writing", what, path, FileErrorText(error));
+    }
+    struct stat info {
+    };
+    if (::fstat(fd.Get(), &info) != 0)
+        Refuse("Cannot open the %1 %2 for writing", what, path, FileErrorText(errno));
+    if (!S_ISREG(info.st_mode))
+        Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is not a regular file")));
+    FSize = info.st_size;
+    FFd = fd.Release();
+}
+
+TInPlaceFile::~TInPlaceFile()
+{
+    if (FFd >= 0)
+        ::close(FFd);
+}
+
+void TInPlaceFile::WriteAt(qint64 offset, QByteArrayView bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(FFd, bytes.data() + done, size_t(bytes.size() - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            Fail(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+}
+
+void TInPlaceFile::Close()
+{
+    const int fd = std::exchange(FFd, -1);
+    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+        Fail(errno);
+}
+
+void TInPlaceFile::Fail(int error) const
+{
+    Refuse("Cannot write the %1 %2", FWhat, FPath, FileErrorText(error));
 }

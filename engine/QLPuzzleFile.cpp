@@ -7,6 +7,7 @@
 #include "common/QLPaths.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzleArith.h"
+#include "engine/QLPuzzleFile.h"
 #include "imaging/QLJpeg.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ constexpr qint64 FixedPartBytes = 35 + BoardBlockBytes; // 1779: where the pictu
 // The browser's picture box; thumbnails are scaled down to fit it.
 constexpr double ThumbnailBoxWidth = 294;
 constexpr double ThumbnailBoxHeight = 188;
+static_assert(LargestThumbnail.width() >= ThumbnailBoxWidth + 1 && LargestThumbnail.height() >= ThumbnailBoxHeight + 1);
 
 // Everything read from a file, kept apart until the whole file has been read,
 // so a file that fails to load leaves the puzzle as it was.
@@ -43,6 +45,59 @@ struct TReadPuzzle {
     std::int32_t FreshOffset = 0;
     bool Fresh = false;
     TBody Body;
+    QByteArray ThumbnailJpeg; // empty when the thumbnail is refused
+    QString ThumbnailProblem; // why it was refused
+    QStringList Description;
+};
+
+// The parts of a puzzle file, each read by its offsets: from the disk, so a
+// header-only read never holds more than the parts it needs, or from bytes
+// already in memory.
+class TPartSource
+{
+public:
+    explicit TPartSource(qint64 size) : FSize(size) {}
+    virtual ~TPartSource() = default;
+    qint64 Size() const { return FSize; }
+    // Exactly `length` bytes from `offset`; throws when they cannot be had.
+    virtual QByteArray Read(qint64 offset, qint64 length) = 0;
+
+private:
+    qint64 FSize;
+};
+
+class TFileParts : public TPartSource
+{
+public:
+    TFileParts(QIODevice &file, qint64 size) : TPartSource(size), FFile(file) {}
+    QByteArray Read(qint64 offset, qint64 length) override
+    {
+        if (!FFile.seek(offset))
+            throw TQuiloraError(FFile.errorString());
+        QByteArray bytes = FFile.read(length);
+        if (bytes.size() != length)
+            throw TQuiloraError(QStringLiteral("the file is shorter than it was"));
+        return bytes;
+    }
+
+private:
+    QIODevice &FFile;
+};
+
+class TMemoryParts : public TPartSource
+{
+public:
+    explicit TMemoryParts(QByteArrayView bytes) : TPartSource(bytes.size()), FBytes(bytes) {}
+    QByteArray Read(qint64 offset, qint64 length) override
+    {
+        if (offset < 0 || length < 0 || offset > FBytes.size() - length)
+            throw TQuiloraError(QStringLiteral("a part lies outside the file"));
+        return FBytes.sliced(offset, length).toByteArray();
+    }
+    QByteArrayView View(qint64 offset, qint64 length) const { return FBytes.sliced(offset, length); }
+
+private:
+    QByteArrayView FBytes;
 };
 
 bool ReadBool(TByteReader &reader)
@@ -56,8 +111,13 @@ QByteArray BoolByte(bool value)
 }
 
 // The fixed part: header and board block. Throws on anything out of range.
-void ReadFixedPart(TByteReader &reader, qint64 fileSize, TReadPuzzle &read)
+void ReadFixedPart(TPartSource &parts, TReadPuzzle &read)
 {
+    const qint64 fileSize = parts.Size();
+    if (fileSize < FixedPartBytes || fileSize > std::numeric_limits<std::int32_t>::max())
+        throw TQuiloraError(QStringLiteral("a puzzle file cannot have %1 bytes").arg(fileSize));
+    const QByteArray fixed = parts.Read(0, FixedPartBytes);
+    TByteReader reader(fixed);
     read.Version = reader.ReadInt32();
     const QByteArrayView reserved8 = reader.ReadBytes(8);
     std::copy(reserved8.begin(), reserved8.end(), read.Reserved8.begin());
@@ -101,7 +161,69 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
+// The thumbnail, decoded into `thumbnail` unless its header already shows it
+// larger than any this program writes: such a one is refused before a pixel
+// is decoded, and the puzzle goes without it.
+void ReadThumbnail(TPartSource &parts, TReadPuzzle &read, TBitmap &thumbnail, const QString &path)
+{
+    const QString source = path + QStringLiteral(" (thumbnail)");
+    const qint64 length = read.DescriptionOffset - read.ThumbnailOffset;
+    if (length > MaxThumbnailBytes) {
+        read.ThumbnailProblem = QStringLiteral("The picture \"%1\" cannot be read: it takes %2 bytes, more than the "
+                                               "%3 a thumbnail may take")
+                                    .arg(source)
+                                    .arg(length)
+                                    .arg(MaxThumbnailBytes);
+        return;
+    }
+    const QByteArray jpeg = parts.Read(read.ThumbnailOffset, length);
+    const QSize size = ReadJpegSize(jpeg, source);
+    try {
+        CheckPictureFits(size.width(), size.height(), LargestThumbnail, source);
+    } catch (const TQuiloraError &error) {
+        read.ThumbnailProblem = error.Message();
+        return;
+    }
+    DecodeJpegReusing(jpeg, thumbnail, source, LargestThumbnail);
+    read.ThumbnailJpeg = jpeg;
+}
+
+void ReadDescription(TPartSource &parts, TReadPuzzle &read)
+{
+    const qint64 length = parts.Size() - read.DescriptionOffset;
+    if (length > MaxDescriptionBytes)
+        throw TQuiloraError(QStringLiteral("the description takes %1 bytes").arg(length));
+    read.Description = SplitLines(DecodeFileText(parts.Read(read.DescriptionOffset, length)));
+}
+
 } // namespace
+
+QString OversizedPicturesProblem(QByteArrayView file, const QString &source)
+{
+    TMemoryParts parts(file);
+    TReadPuzzle read;
+    QSize pictureSize;
+    try {
+        ReadFixedPart(parts, read);
+        pictureSize = ReadJpegSize(parts.View(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), source);
+    } catch (const std::exception &) {
+        return {}; // damaged before the pictures: not a size the loader would refuse
+    }
+    // The stored picture is what SaveToFile chose, which keeps to the picture
+    // limits; the full load refuses one that declares more before decoding.
+    try {
+        CheckPictureSize(pictureSize.width(), pictureSize.height(), source);
+    } catch (const TQuiloraError &error) {
+        return error.Message();
+    }
+    try {
+        TBitmap thumbnail;
+        ReadThumbnail(parts, read, thumbnail, source);
+    } catch (const std::exception &) {
+        return {};
+    }
+    return read.ThumbnailProblem;
+}
 
 QString TPuzzle::LibraryFileName(const QString &name)
 {
@@ -119,66 +241,43 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
     QFile file(path);
     if (!file.exists())
         return false;
-    if (!file.open(QIODevice::ReadOnly))
-        throw TQuiloraError(
-            QStringLiteral("Cannot open the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
+    // Only a regular file of a sane size, opened without waiting: a FIFO or a
+    // device in the library must not hold up the listing.
+    OpenRegularFile(file, path, QStringLiteral("puzzle file"), MaxPuzzleFileSize);
 
     TReadPuzzle read;
     auto source = NewBitmap24();
-    QByteArray thumbnailJpeg;
-    QStringList description;
+    // Into the spare bitmap, which becomes the thumbnail only when the whole
+    // file has been read; reading puzzle after puzzle reuses it.
+    TBitmap &thumbnail = *ThumbnailScratch;
     try {
         const qint64 fileSize = file.size();
-        if (fileSize < FixedPartBytes || fileSize > std::numeric_limits<std::int32_t>::max())
-            return false;
-        // Header-only reads skip the picture: only the fixed part and what
-        // follows the picture are read from the disk.
-        QByteArray fixed;
-        QByteArray rest;
-        qint64 restStart = 0;
         if (headerOnly) {
-            fixed = file.read(FixedPartBytes);
-            if (fixed.size() != FixedPartBytes)
-                return false;
+            // The picture is skipped: only the fixed part, the thumbnail and
+            // the description are read from the disk, each by its offsets.
+            TFileParts parts(file, fileSize);
+            ReadFixedPart(parts, read);
+            ReadDescription(parts, read);
+            ReadThumbnail(parts, read, thumbnail, path);
         } else {
-            fixed = file.readAll();
-            if (fixed.size() != fileSize)
+            const QByteArray whole = file.readAll();
+            if (whole.size() != fileSize)
                 return false;
-        }
-        TByteReader header(fixed);
-        ReadFixedPart(header, fileSize, read);
-        if (headerOnly) {
-            restStart = read.ThumbnailOffset;
-            if (!file.seek(restStart))
-                return false;
-            rest = file.read(fileSize - restStart);
-            if (rest.size() != fileSize - restStart)
-                return false;
-        }
-        const QByteArrayView tail = headerOnly ? QByteArrayView(rest) : QByteArrayView(fixed).sliced(restStart);
-        const qsizetype thumbnailAt = read.ThumbnailOffset - restStart;
-        const qsizetype descriptionAt = read.DescriptionOffset - restStart;
-        const QByteArrayView thumbnailBytes = tail.sliced(thumbnailAt, descriptionAt - thumbnailAt);
-        thumbnailJpeg = thumbnailBytes.toByteArray();
-        // Into the spare bitmap, which becomes the thumbnail only when the
-        // whole file has been read; reading puzzle after puzzle reuses it.
-        TBitmap &thumbnail = *ThumbnailScratch;
-        if (headerOnly) {
-            DecodeJpegReusing(thumbnailBytes, thumbnail, path);
-        } else {
-            // The thumbnail decodes on the other core while the picture does.
+            TMemoryParts parts(whole);
+            ReadFixedPart(parts, read);
+            ReadDescription(parts, read);
+            // The thumbnail decodes on the other core while the picture does;
+            // a picture over the limits is refused before decoding.
             QLParallel::Both(
-                [&] {
-                    DecodeJpeg(QByteArrayView(fixed).sliced(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes),
-                               *source, path);
-                },
-                [&] { DecodeJpegReusing(thumbnailBytes, thumbnail, path); });
+                [&] { DecodeJpeg(parts.View(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *source, path); },
+                [&] { ReadThumbnail(parts, read, thumbnail, path); });
         }
-        description = SplitLines(DecodeFileText(tail.sliced(descriptionAt)));
     } catch (const std::exception &) {
         // Damaged files (bad offsets, counts or pictures) do not load.
         return false;
     }
+    if (!read.ThumbnailProblem.isEmpty())
+        thumbnail.Assign(QImage()); // listed without its picture
 
     Version = read.Version;
     Reserved8 = read.Reserved8;
@@ -195,8 +294,8 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
     if (!headerOnly)
         SourcePicture = std::move(source);
     std::swap(Thumbnail, ThumbnailScratch);
-    ThumbnailJpeg = thumbnailJpeg;
-    Description = description;
+    ThumbnailJpeg = read.ThumbnailJpeg;
+    Description = read.Description;
     Modified = false;
     Tangled = true;
     EditMode = false;
@@ -226,9 +325,30 @@ void TPuzzle::SaveToFile()
 
     // The stored picture is never larger than the picture as shown, so
     // repeated saves can only make it smaller. A puzzle that was never scaled
-    // keeps its source picture.
-    const bool useSource = ScaledPicture->Empty() || SourcePicture->Width() < ScaledPicture->Width();
-    out.append(EncodeJpeg(useSource ? *SourcePicture : *ScaledPicture));
+    // keeps its source picture, and so does one whose cells, rounded, made
+    // the scaled picture a line larger than the limits allow (a picture at
+    // the limits shown whole): the file must open again as it was played.
+    const bool useSource = ScaledPicture->Empty() || SourcePicture->Width() < ScaledPicture->Width() ||
+                           !PictureSizeAllowed(ScaledPicture->Width(), ScaledPicture->Height());
+    const TBitmap &stored = useSource ? *SourcePicture : *ScaledPicture;
+    if (!PictureSizeAllowed(stored.Width(), stored.Height()))
+        throw TQuiloraError(QStringLiteral("Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger "
+                                           "than the %4 pixels a side and %5 megapixels a puzzle can keep")
+                                .arg(ShownPath(path))
+                                .arg(stored.Width())
+                                .arg(stored.Height())
+                                .arg(MaxPictureSide)
+                                .arg(MaxPicturePixels / 1'000'000));
+    QByteArray description;
+    for (const QString &line : Description)
+        description.append(EncodeFileText(line)).append("\r\n");
+    if (description.size() > MaxDescriptionBytes)
+        throw TQuiloraError(QStringLiteral("Cannot save the puzzle file %1: the description takes %2 bytes, more "
+                                           "than the %3 a puzzle can keep")
+                                .arg(ShownPath(path))
+                                .arg(description.size())
+                                .arg(MaxDescriptionBytes));
+    out.append(EncodeJpeg(stored));
 
     const qint64 thumbnailOffset = out.size();
     const double w = board->Width(), h = board->Height();
@@ -240,8 +360,7 @@ void TPuzzle::SaveToFile()
     out.append(thumbnailJpeg);
 
     const qint64 descriptionOffset = out.size();
-    for (const QString &line : Description)
-        out.append(EncodeFileText(line)).append("\r\n");
+    out.append(description);
     const qint64 endOffset = out.size();
     if (endOffset > std::numeric_limits<std::int32_t>::max())
         throw TQuiloraError(
@@ -273,25 +392,15 @@ void WriteInPlace(const QString &path, std::initializer_list<TPatch> patches)
         if (patch.Offset <= 0)
             throw TQuiloraError(QStringLiteral("Cannot write the puzzle file %1: the puzzle was not read from it")
                                     .arg(ShownPath(path)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        throw TQuiloraError(
-            QStringLiteral("Cannot open the puzzle file %1 for writing: %2").arg(ShownPath(path), file.errorString()));
+    // Never through a link, never a FIFO or a device: only the puzzle file itself.
+    TInPlaceFile file(path, QStringLiteral("puzzle file"));
     for (const TPatch &patch : patches)
-        if (patch.Offset + patch.Bytes.size() > file.size())
+        if (patch.Offset + patch.Bytes.size() > file.Size())
             throw TQuiloraError(
                 QStringLiteral("Cannot write the puzzle file %1: it is shorter than its header").arg(ShownPath(path)));
     for (const TPatch &patch : patches)
-        if (!file.seek(patch.Offset) || file.write(patch.Bytes) != patch.Bytes.size())
-            throw TQuiloraError(
-                QStringLiteral("Cannot write the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
-    if (!file.flush())
-        throw TQuiloraError(
-            QStringLiteral("Cannot write the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw TQuiloraError(
-            QStringLiteral("Cannot write the puzzle file %1: %2").arg(ShownPath(path), file.errorString()));
+        file.WriteAt(patch.Offset, patch.Bytes);
+    file.Close();
 }
 
 } // namespace

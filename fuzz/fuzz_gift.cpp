@@ -2,6 +2,7 @@
 // may crash, and nothing may be written anywhere but directly into the library.
 #include "common/QLError.h"
 #include "common/QLPaths.h"
+#include "engine/QLPuzzleFile.h"
 #include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
 
@@ -75,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QFileInfo info(Library + QLatin1Char('/') + name);
         CHECK(info.isFile() && !info.isSymLink() && name.endsWith(QStringLiteral(".ql0")));
         CHECK(IsPlainFileName(name.chopped(4)));
+        // Nothing whose pictures declare more than this program writes gets in.
+        QFile puzzle(info.filePath());
+        CHECK(puzzle.open(QIODevice::ReadOnly));
+        CHECK(OversizedPicturesProblem(puzzle.readAll(), name).isEmpty());
     }
     CHECK(added < 0 || written.size() == added);
     // The next input starts with an empty library.

@@ -4,6 +4,7 @@
 #include "common/QLError.h"
 #include "common/QLPaths.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLPuzzleFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         // A loaded board always has counts that keep to the layers.
         Check(TBody::ValidCounts(puzzle.Body.Rows, puzzle.Body.Columns, puzzle.Body.EmptyRow, puzzle.Body.EmptyColumn));
-        Check(!puzzle.Thumbnail->Empty());
+        // A thumbnail is the box's size at most, or left out (with its bytes).
+        Check(puzzle.Thumbnail->Empty() == puzzle.ThumbnailJpeg.isEmpty());
+        Check(puzzle.Thumbnail->Width() <= LargestThumbnail.width() &&
+              puzzle.Thumbnail->Height() <= LargestThumbnail.height());
         Check(headerOnly || !puzzle.SourcePicture->Empty());
         (void)puzzle.GetLegend();
         puzzle.Body.IsSolved();

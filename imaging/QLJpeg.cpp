@@ -17,9 +17,14 @@
 
 namespace
 {
-// A legitimate progressive picture has a few dozen scans; crafted files with
-// thousands of tiny scans would keep the decoder busy for minutes.
-constexpr int MaxScans = 1000;
+// A real progressive picture has about ten scans. Crafted files with
+// hundreds of empty ones keep the decoder busy, as every scan costs a pass
+// over all the blocks its header declares.
+constexpr int MaxScans = 100;
+// What a picture may cost before its pixels come out, in passes over all of
+// its coefficient blocks: the usual progressions make six or so. Keeps the
+// time to decode proportional to the pixels the decoder may produce.
+constexpr long long MaxBlockPasses = 40;
 
 // libjpeg reports fatal errors through error_exit, which must not return: we
 // jump back to the setjmp of the stage that called into the library. The
@@ -29,6 +34,11 @@ struct TJpegErrorManager {
     jpeg_progress_mgr Progress;
     std::jmp_buf Jump;
     char Message[JMSG_LENGTH_MAX];
+    // The blocks the scans have gone over so far, and how many they may.
+    long long Work = 0;
+    long long WorkLimit = 0;
+    int LastScan = 0;
+    JDIMENSION LastRow = 0;
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr info)
@@ -51,14 +61,43 @@ void EmitMessage(j_common_ptr info, int level)
 
 void OutputMessage(j_common_ptr) {}
 
-void LimitScans(j_common_ptr info)
+// The blocks of all components, counted by whole rows of blocks as the scans
+// go over them.
+long long TotalBlocks(const jpeg_decompress_struct &info)
+{
+    long long blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += (long long)info.comp_info[c].width_in_blocks * info.comp_info[c].v_samp_factor;
+    return blocks * info.total_iMCU_rows;
+}
+
+// Called before the library takes each row of blocks of a scan: counts the
+// blocks the scan has gone over (the rows it has completed), so the stream
+// stops as soon as it has cost more than its declared size allows.
+void LimitWork(j_common_ptr info)
 {
     if (!info->is_decompressor)
         return;
     auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    auto *manager = reinterpret_cast<TJpegErrorManager *>(info->err);
     if (decompress->input_scan_number > MaxScans) {
-        auto *manager = reinterpret_cast<TJpegErrorManager *>(info->err);
         std::snprintf(manager->Message, sizeof manager->Message, "the JPEG stream has more than %d scans", MaxScans);
+        std::longjmp(manager->Jump, 1);
+    }
+    if (decompress->input_scan_number == manager->LastScan && decompress->input_iMCU_row == manager->LastRow)
+        return; // no new row taken since the last call (the output passes)
+    manager->LastScan = decompress->input_scan_number;
+    manager->LastRow = decompress->input_iMCU_row;
+    if (decompress->input_iMCU_row == 0)
+        return; // a scan begins
+    for (int c = 0; c < decompress->comps_in_scan && c < MAX_COMPS_IN_SCAN; ++c) {
+        const jpeg_component_info *component = decompress->cur_comp_info[c];
+        if (component)
+            manager->Work += (long long)component->width_in_blocks * component->v_samp_factor;
+    }
+    if (manager->Work > manager->WorkLimit) {
+        std::snprintf(manager->Message, sizeof manager->Message,
+                      "the JPEG stream takes more than %lld passes over its picture to decode", MaxBlockPasses);
         std::longjmp(manager->Jump, 1);
     }
 }
@@ -92,10 +131,12 @@ bool ReadHeader(TJpegDecoder &decoder, const unsigned char *data, unsigned long 
         return false;
     jpeg_create_decompress(&decoder.Info);
     decoder.Created = true;
-    decoder.Error.Progress.progress_monitor = LimitScans;
+    decoder.Error.Progress.progress_monitor = LimitWork;
     decoder.Info.progress = &decoder.Error.Progress;
     jpeg_mem_src(&decoder.Info, data, size);
     jpeg_read_header(&decoder.Info, TRUE);
+    // At least one pass for the smallest picture, whatever its blocks.
+    decoder.Error.WorkLimit = MaxBlockPasses * std::max(1LL, TotalBlocks(decoder.Info));
     switch (decoder.Info.jpeg_color_space) {
     case JCS_GRAYSCALE:
     case JCS_YCbCr:
@@ -354,16 +395,21 @@ bool Encode(TJpegEncoder &encoder, JSAMPROW *rows, JDIMENSION width, JDIMENSION 
 
 namespace
 {
-// Reads the header and checks the limits before any pixel is allocated, then
-// decodes into `pixels`, whose memory is reused when it has the size already.
-void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels)
+void ReadHeaderOrThrow(TJpegDecoder &decoder, QByteArrayView bytes, const QString &source)
 {
     if (bytes.isEmpty())
         ThrowPictureError(source, QStringLiteral("the JPEG data is empty"));
-    TJpegDecoder decoder;
     if (!ReadHeader(decoder, reinterpret_cast<const unsigned char *>(bytes.data()), (unsigned long)bytes.size()))
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
-    CheckPictureSize(decoder.Info.image_width, decoder.Info.image_height, source);
+}
+
+// Reads the header and checks the limits before any pixel is allocated, then
+// decodes into `pixels`, whose memory is reused when it has the size already.
+void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels, QSize largest)
+{
+    TJpegDecoder decoder;
+    ReadHeaderOrThrow(decoder, bytes, source);
+    CheckPictureFits(decoder.Info.image_width, decoder.Info.image_height, largest, source);
 
     pixels.Allocate(int(decoder.Info.image_width), int(decoder.Info.image_height));
     if (pixels.Image().isNull())
@@ -381,16 +427,24 @@ void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels)
 }
 } // namespace
 
-void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source)
+QSize ReadJpegSize(QByteArrayView bytes, const QString &source)
+{
+    TJpegDecoder decoder;
+    ReadHeaderOrThrow(decoder, bytes, source);
+    // The header holds 16-bit sizes.
+    return {int(decoder.Info.image_width), int(decoder.Info.image_height)};
+}
+
+void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source, QSize largest)
 {
     TBitmap decoded; // the bitmap changes only once the whole picture is in
-    DecodeInto(bytes, source, decoded);
+    DecodeInto(bytes, source, decoded, largest);
     bitmap.Assign(decoded.Image());
 }
 
-void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source)
+void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source, QSize largest)
 {
-    DecodeInto(bytes, source, scratch);
+    DecodeInto(bytes, source, scratch, largest);
 }
 
 QByteArray EncodeJpeg(const TBitmap &bitmap, int quality)

@@ -2,18 +2,30 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSize>
 #include <QString>
+
+#include "imaging/QLPicture.h"
 
 class TBitmap;
 
+// The size a JPEG stream declares in its header; no pixel is decoded, so this
+// is cheap whatever the size. Throws TQuiloraError naming `source` when the
+// header cannot be read.
+QSize ReadJpegSize(QByteArrayView bytes, const QString &source);
+
 // Decodes one JPEG stream (which may be a byte range inside a larger file) into
 // the bitmap. Throws TQuiloraError naming `source` on any error, and refuses
-// pictures over the size limits of QLPicture.h before allocating pixels.
-void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source);
+// pictures over the size limits of QLPicture.h, or wider or taller than
+// `largest`, before allocating pixels. The work is bounded too: a stream with
+// too many scans, or scans that would cost more than a few dozen passes over
+// its blocks, is refused.
+constexpr QSize LargestPicture(MaxPictureSide, MaxPictureSide);
+void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source, QSize largest = LargestPicture);
 // The same into a bitmap kept for decoding again and again: its pixels are
 // reused when it already has the picture's size, so a run of same-sized
 // pictures touches no fresh memory. After an error its pixels are undefined.
-void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source);
+void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source, QSize largest = LargestPicture);
 
 // Baseline colour JPEG (JFIF) at the given quality.
 QByteArray EncodeJpeg(const TBitmap &bitmap, int quality = 90);

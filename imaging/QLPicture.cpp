@@ -2,6 +2,7 @@
 
 #include "common/ByteStream.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLJpeg.h"
 
@@ -30,8 +31,8 @@ class TMappedFile
 public:
     explicit TMappedFile(const QString &fileName) : FFile(fileName)
     {
-        if (!FFile.open(QIODevice::ReadOnly))
-            ThrowPictureError(fileName, FFile.errorString());
+        // A FIFO or a device chosen as a picture must not hold up the game.
+        OpenRegularFile(FFile, fileName, QStringLiteral("picture"), MaxPictureFileSize);
         if (FFile.size() == 0)
             ThrowPictureError(fileName, QStringLiteral("the file is empty"));
         FData = FFile.map(0, FFile.size());
@@ -109,8 +110,7 @@ void LoadBmp(TBitmap &bitmap, const QString &fileName)
 {
     {
         QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            ThrowPictureError(fileName, file.errorString());
+        OpenRegularFile(file, fileName, QStringLiteral("picture"), MaxPictureFileSize);
         const TBmpHeader header = ReadBmpHeader(file, fileName);
         CheckPictureSize(header.Width, header.Height, fileName);
         // Qt shows a cut-short file as far as it goes; we refuse it, as the
@@ -240,6 +240,9 @@ void LoadGif(TBitmap &bitmap, const QString &fileName)
     }
 
     const GifImageDesc &frame = gif->Image;
+    // The frame's rows are decoded even where they miss the screen, so a
+    // frame over the limits is refused whatever screen it is shown on.
+    CheckPictureSize(std::max(frame.Width, 1), std::max(frame.Height, 1), fileName);
     const ColorMapObject *map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map)
         ThrowPictureError(fileName, QStringLiteral("the GIF file has no colour table"));
@@ -266,7 +269,9 @@ void LoadGif(TBitmap &bitmap, const QString &fileName)
     // The part of each frame row that lies on the screen.
     const int firstX = std::clamp(-frame.Left, 0, frame.Width);
     const int endX = std::clamp(width - frame.Left, firstX, frame.Width);
-    if (frame.Width > 0) {
+    // Decoding stops at the last frame row that lies on the screen.
+    int rowsLeft = std::clamp(height - frame.Top, 0, frame.Height) - std::clamp(-frame.Top, 0, frame.Height);
+    if (frame.Width > 0 && rowsLeft > 0) {
         for (const int frameY : RowOrder(frame.Height, frame.Interlace)) {
             if (DGifGetLine(gif.Get(), line.data(), frame.Width) == GIF_ERROR)
                 ThrowPictureError(fileName, gif.Reason());
@@ -280,6 +285,8 @@ void LoadGif(TBitmap &bitmap, const QString &fileName)
                     continue;
                 std::memcpy(out, palette[index].data(), 3);
             }
+            if (--rowsLeft == 0)
+                break;
         }
     }
     bitmap.Assign(std::move(image));
@@ -297,17 +304,34 @@ void ThrowPictureError(const QString &source, const QString &reason)
     throw TQuiloraError(QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reason));
 }
 
+bool PictureSizeAllowed(long long width, long long height)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
+
 void CheckPictureSize(long long width, long long height, const QString &source)
 {
     if (width <= 0 || height <= 0)
         ThrowPictureError(source, QStringLiteral("the picture is empty"));
-    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
+    if (!PictureSizeAllowed(width, height))
         ThrowPictureError(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 pixels a side "
                                                  "and %4 megapixels that can be used")
                                       .arg(width)
                                       .arg(height)
                                       .arg(MaxPictureSide)
                                       .arg(MaxPicturePixels / 1'000'000));
+}
+
+void CheckPictureFits(long long width, long long height, QSize largest, const QString &source)
+{
+    CheckPictureSize(width, height, source);
+    if (width > largest.width() || height > largest.height())
+        ThrowPictureError(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
+                                      .arg(width)
+                                      .arg(height)
+                                      .arg(largest.width())
+                                      .arg(largest.height()));
 }
 
 void LoadPicture(TBitmap &bitmap, const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class TBitmap;
@@ -7,6 +8,8 @@ class TBitmap;
 // Pictures larger than this are refused before any pixel memory is allocated.
 constexpr int MaxPictureSide = 16384;
 constexpr long long MaxPicturePixels = 100'000'000;
+// The largest picture file read: a 100-megapixel BMP of 32-bit pixels, with room to spare.
+constexpr qint64 MaxPictureFileSize = qint64(1) << 30;
 
 // Loads a picture chosen by the player, by its lower-cased extension: ".jpg"
 // (libjpeg-turbo), ".gif" (first frame, giflib), ".bmp" (Qt's BMP reader).
@@ -15,9 +18,13 @@ constexpr long long MaxPicturePixels = 100'000'000;
 // bitmap is then left as it was.
 void LoadPicture(TBitmap &bitmap, const QString &fileName);
 
+// Whether a picture of this size is within the limits above (and not empty).
+bool PictureSizeAllowed(long long width, long long height);
 // Throws TQuiloraError naming `source` when a picture of this size must not be
 // decoded: an empty one, or one over the limits above.
 void CheckPictureSize(long long width, long long height, const QString &source);
+// The same, and also refuses a picture wider or taller than `largest`, naming it.
+void CheckPictureFits(long long width, long long height, QSize largest, const QString &source);
 
 // The error for a picture that cannot be read: "The picture "<source>" cannot
 // be read: <reason>".

@@ -22,10 +22,19 @@ constexpr int XdgSyntaxError = 1, XdgToolMissing = 3;
 constexpr int HandOverWaitMs = 10000;
 } // namespace
 
+QString MailBodyText(const QString &note)
+{
+    // xdg-email makes each line feed a CR LF itself; a CR LF handed over would
+    // reach the mail as CR CR LF, which clients show as an empty line.
+    QString body = note;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return body;
+}
+
 QStringList MailClientArguments(const TMailMessage &message)
 {
     QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.Subject,
-                          QStringLiteral("--body"), message.Note};
+                          QStringLiteral("--body"), MailBodyText(message.Note)};
     for (const QString &attachment : message.Attachments) {
         if (!attachment.isEmpty())
             arguments << QStringLiteral("--attach") << attachment;

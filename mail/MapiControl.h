@@ -23,6 +23,8 @@ constexpr int MailNoSystem = 1;
 // out, and so is a recipient starting with '-' that xdg-email would take for
 // an option.
 QStringList MailClientArguments(const TMailMessage &message);
+// The note as the mail client should get it: lines ending in a line feed alone.
+QString MailBodyText(const QString &note);
 
 // The path of xdg-email, looked up once per run; empty when it is not installed.
 QString LoadMapiLibrary();

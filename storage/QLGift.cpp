@@ -6,6 +6,7 @@
 #include "common/QLFiles.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLPuzzleFile.h"
 #include "storage/QLLibrary.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ private:
 // fresh. The library file itself is never written.
 QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
 {
-    const QByteArray original = ReadWholeFile(PuzzleFileName(name), QStringLiteral("puzzle file"));
+    const QByteArray original = ReadWholeFile(PuzzleFileName(name), QStringLiteral("puzzle file"), MaxPuzzleFileSize);
     QFile::remove(work.Path());
     WriteWholeFile(work.Path(), original, QStringLiteral("gift working copy"));
     TPuzzleSettings settings;
@@ -44,23 +45,26 @@ QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
     // A file that does not load would be reset at positions its reading never
     // found; the player is told instead of receiving a damaged gift.
     if (!puzzle.LoadFromFile(true))
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged and cannot be packed into a gift")
+        throw TQuiloraError(Translate(QStringLiteral("The puzzle file %1 is damaged and cannot be packed into a gift"))
                                 .arg(ShownPath(PuzzleFileName(name))));
     puzzle.ResetToFresh();
-    QByteArray reset = ReadWholeFile(work.Path(), QStringLiteral("gift working copy"));
+    QByteArray reset = ReadWholeFile(work.Path(), QStringLiteral("gift working copy"), MaxPuzzleFileSize);
     QFile::remove(work.Path());
     if (reset.size() != original.size())
-        throw TQuiloraError(QStringLiteral("The gift working copy of %1 changed its length").arg(name));
+        throw TQuiloraError(Translate(QStringLiteral("The gift working copy of %1 changed its length")).arg(name));
     return reset;
 }
 
-QString TakeMessage(int added, bool damaged)
+// `leftOut` says, for each puzzle left out, why.
+QString TakeMessage(int added, bool damaged, const QStringList &leftOut)
 {
     QString message = QString::number(added) + Translate(added == 1 ? QStringLiteral(" fresh puzzle is added.")
                                                                     : QStringLiteral(" fresh puzzles are added."));
     if (damaged)
         message += Translate(QStringLiteral(" The gift package is damaged: the puzzles after the damaged part "
                                             "could not be added."));
+    for (const QString &reason : leftOut)
+        message += Translate(QStringLiteral(" A puzzle was left out:")) + QLatin1Char(' ') + reason;
     return message;
 }
 
@@ -89,17 +93,22 @@ std::optional<TGiftEntry> ReadEntry(TByteReader &reader)
 int PackGift(const QStringList &names, const QString &packagePath)
 {
     if (names.size() > std::numeric_limits<std::int32_t>::max())
-        throw TQuiloraError(QStringLiteral("Too many puzzles for one gift"));
+        throw TQuiloraError(Translate(QStringLiteral("Too many puzzles for one gift")));
     QByteArray package;
     AppendInt32(package, static_cast<std::int32_t>(names.size()));
     TWorkCopy work;
     for (const QString &name : names) {
         // Only library names: a package never carries a name its taker would pass over.
         if (!IsPlainFileName(name))
-            throw TQuiloraError(QStringLiteral("\"%1\" is not the name of a library puzzle").arg(name));
+            throw TQuiloraError(Translate(QStringLiteral("\"%1\" is not the name of a library puzzle")).arg(name));
         const QByteArray puzzle = ResetCopy(name, work);
         if (puzzle.size() > std::numeric_limits<std::int32_t>::max())
-            throw TQuiloraError(QStringLiteral("The puzzle %1 is too large for a gift").arg(name));
+            throw TQuiloraError(Translate(QStringLiteral("The puzzle %1 is too large for a gift")).arg(name));
+        // A taker refuses a package over the limit, so none is made.
+        if (package.size() + name.size() * 3 + 5 + puzzle.size() > MaxGiftFileSize)
+            throw TQuiloraError(Translate(QStringLiteral("The gift would be larger than %1 MB, which cannot be "
+                                                         "taken; choose fewer puzzles"))
+                                    .arg(MaxGiftFileSize / (1024 * 1024)));
         package.append(EncodeFileText(name)).append('\0');
         AppendInt32(package, static_cast<std::int32_t>(puzzle.size()));
         package.append(puzzle);
@@ -110,9 +119,10 @@ int PackGift(const QStringList &names, const QString &packagePath)
 
 TTakeResult TakeGift(const QString &fileName)
 {
-    const QByteArray package = ReadWholeFile(fileName, QStringLiteral("gift package"));
+    const QByteArray package = ReadWholeFile(fileName, QStringLiteral("gift package"), MaxGiftFileSize);
     TByteReader reader(package);
     TTakeResult result;
+    QStringList leftOut;
     std::int32_t count = 0;
     if (reader.Remaining() < 4)
         result.Damaged = true;
@@ -128,16 +138,23 @@ TTakeResult TakeGift(const QString &fileName)
         const QString name = DecodeFileText(entry->Name);
         if (!IsPlainFileName(name))
             continue;
+        // A picture or thumbnail larger than this program writes would be
+        // refused when opened, and cost time at every listing: it stays out.
+        const QString problem = OversizedPicturesProblem(entry->Puzzle, name);
+        if (!problem.isEmpty()) {
+            leftOut.append(problem);
+            continue;
+        }
         const QString unique = UniquePuzzleName(name);
         try {
             WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QStringLiteral("puzzle file"));
         } catch (const TQuiloraError &error) {
             // The puzzles added so far stay; the player learns how many there are.
-            throw TQuiloraError(TakeMessage(result.Added, false) + QLatin1Char(' ') + error.Message());
+            throw TQuiloraError(TakeMessage(result.Added, false, leftOut) + QLatin1Char(' ') + error.Message());
         }
         if (++result.Added == 1)
             result.FirstName = unique;
     }
-    result.Message = TakeMessage(result.Added, result.Damaged);
+    result.Message = TakeMessage(result.Added, result.Damaged, leftOut);
     return result;
 }

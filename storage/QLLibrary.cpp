@@ -2,16 +2,23 @@
 
 #include "common/LangChanger.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "common/QLPaths.h"
+#include "common/QLText.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLPuzzleFile.h"
 #include "imaging/QLJpeg.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -29,7 +36,7 @@ QString WorkFileName()
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quilora-XXXXXX"));
     if (!folder.isValid())
         throw TQuiloraError(
-            QStringLiteral("Cannot make a folder for the gift working copy: %1").arg(folder.errorString()));
+            Translate(QStringLiteral("Cannot make a folder for the gift working copy: %1")).arg(folder.errorString()));
     return folder.filePath(QStringLiteral("Work.ql0"));
 }
 
@@ -61,13 +68,22 @@ QString UniquePuzzleName(const QString &name)
 {
     QString candidate = name;
     for (int k = 1;; ++k) {
-        const QFileInfo file(PuzzleFileName(candidate));
         // A dangling link is taken as well, so nothing is ever written through it.
-        if (!file.exists() && !file.isSymLink())
+        if (!EntryExists(PuzzleFileName(candidate)))
             return candidate;
         candidate = NumberedName(name, k);
     }
 }
+
+namespace
+{
+// Control characters, path separators, the drive colon and what Windows forbids.
+bool ForbiddenInName(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control ||
+           QStringView(u"/\\:<>\"|?*").contains(c);
+}
+} // namespace
 
 bool IsPlainFileName(const QString &name)
 {
@@ -76,13 +92,7 @@ bool IsPlainFileName(const QString &name)
         return false;
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
-            return false;
-        if (QStringView(u"/\\:<>\"|?*").contains(c))
-            return false;
-    }
-    return true;
+    return std::none_of(name.begin(), name.end(), ForbiddenInName);
 }
 
 TPuzzleStatus PuzzleStatus(bool solved, bool fresh)
@@ -155,22 +165,67 @@ std::optional<TReadEntry> ReadEntry(TPuzzle &puzzle, const QString &name)
 
 QImage ThumbnailImage(const QByteArray &jpeg)
 {
+    if (jpeg.isEmpty())
+        return {}; // a puzzle listed without its picture
     TBitmap thumbnail;
     try {
-        DecodeJpeg(jpeg, thumbnail, QStringLiteral("thumbnail"));
+        // Never more than a thumbnail's pixels, whatever the bytes declare.
+        DecodeJpeg(jpeg, thumbnail, QStringLiteral("thumbnail"), LargestThumbnail);
     } catch (const std::exception &) {
         return {};
     }
     return thumbnail.Image();
 }
 
+namespace
+{
+// Replaces what a plain file name may not hold; nothing when no plain name is left.
+QString PlainFileName(const QString &text)
+{
+    QString name;
+    for (const QChar c : text)
+        name += ForbiddenInName(c) ? QLatin1Char('_') : c;
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return IsPlainFileName(name) ? name : QString();
+}
+
+// Every call that takes a file name as text passes over a name that is not
+// valid UTF-8 (one copied from an older Windows system), so such a puzzle
+// could be neither listed, opened nor deleted. It is renamed once to its name
+// read as file texts are read, made plain and unique; it never replaces a file.
+void RenameUndecodableFiles(const QString &folder)
+{
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    std::vector<QByteArray> undecodable;
+    if (DIR *dir = ::opendir(folderBytes.constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArrayView file(entry->d_name);
+            if (file.size() > 4 && file.endsWith(".ql0") && !file.isValidUtf8())
+                undecodable.push_back(file.toByteArray());
+        }
+        ::closedir(dir);
+    }
+    for (const QByteArray &file : undecodable) {
+        const QString name = PlainFileName(DecodeFileText(QByteArrayView(file).chopped(4)));
+        if (name.isEmpty())
+            continue;
+        const QByteArray from = folderBytes + '/' + file;
+        const QByteArray to = QFile::encodeName(PuzzleFileName(UniquePuzzleName(name)));
+        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    }
+}
+} // namespace
+
 QList<TLibraryEntry> ListLibrary()
 {
     const QString folder = LibraryFolder();
     QDir dir(folder);
     if (!dir.exists())
-        throw TQuiloraError(
-            QStringLiteral("The puzzle library folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
+        throw TQuiloraError(Translate(QStringLiteral("The puzzle library folder %1 does not exist"))
+                                .arg(QDir::toNativeSeparators(folder)));
+
+    RenameUndecodableFiles(folder);
 
     // Exactly the files a puzzle name leads to: the extension as written.
     QStringList names;

@@ -87,13 +87,11 @@ TEST_F(Dialogs, GiftDestinationOKFollowsTheTwoCommands)
     form.hide();
 }
 
-TEST_F(Dialogs, GiftDestinationTakesTheBrowsersCaptionAndAnswersOKAndCancel)
+TEST_F(Dialogs, GiftDestinationShowsTheCountPackedAndAnswersOKAndCancel)
 {
     QWidget owner;
-    QWidget browser(&owner);
-    browser.setObjectName("OpenForm");
-    browser.setWindowTitle("Puzzle(s) selected for gift: 3");
     TGiftAimForm form(&owner);
+    form.SetGiftCount(3);
     form.BindActions(CheckableAction(&owner, "mail", true), CheckableAction(&owner, "disk", false));
     WhenShown(form, [&form] {
         EXPECT_EQ(form.windowTitle(), "Puzzle(s) selected for gift: 3");

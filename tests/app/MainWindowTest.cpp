@@ -6,10 +6,12 @@
 #include "app/QLGiftAim.h"
 #include "app/QLOpen.h"
 #include "app/Sounds.h"
+#include "common/LangChanger.h"
 #include "common/QLPaths.h"
 #include "mail/Mail.h"
 #include "mail/MapiControl.h"
 #include "storage/QLGift.h"
+#include "support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -326,11 +328,14 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     ASSERT_TRUE(A("TangleAction")->isEnabled());
     int disabled = -1;
     bool handlers = true;
+    auto handOver = TSingleInstance::THandling::Handled;
     QTimer::singleShot(30, [&] {
         disabled = 0;
         for (const QAction *action : Form->Commands())
             disabled += action->isEnabled() ? 0 : 1;
         handlers = Form->BoardHandlersAttached();
+        // A second start waits: its argument is not handled inside the animation.
+        handOver = Form->WMCopyData(QString());
         Form->ActionListUpdate(); // an idle pass in the middle changes nothing
         for (const QAction *action : Form->Commands())
             disabled -= action->isEnabled() ? 1 : 0;
@@ -339,9 +344,37 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     Idle();
     EXPECT_EQ(disabled, 50);
     EXPECT_FALSE(handlers);
+    EXPECT_EQ(handOver, TSingleInstance::THandling::Busy);
+    EXPECT_EQ(Form->WMCopyData(QString()), TSingleInstance::THandling::Handled);
     EXPECT_TRUE(Form->BoardHandlersAttached());
     EXPECT_TRUE(A("ExitAction")->isEnabled());
     EXPECT_TRUE(Form->Puzzle()->PositionChanged);
+}
+
+TEST_F(MainBoardTest, ShowExampleAndTheOptionsStayUsableWhileATangleAnimates)
+{
+    MakeLibraryPuzzle(Folder, QStringLiteral("Anim"), 2, 2);
+    Start();
+    ASSERT_TRUE(Form->Puzzle());
+    Idle();
+    bool exampleShown = false;
+    bool tangleDisabled = false;
+    QTimer::singleShot(30, [&] {
+        tangleDisabled = !A("TangleAction")->isEnabled(); // inside the animation
+        A("mSound")->trigger();
+        WhenModal([&](QWidget *modal) {
+            exampleShown = modal == Form->ExampleForm();
+            Form->ExampleForm()->StopAnimation();
+            Form->ExampleForm()->CloseBitBtn->click();
+        });
+        A("mShowExample")->trigger();
+    });
+    A("TangleAction")->trigger();
+    Idle();
+    EXPECT_TRUE(tangleDisabled);
+    EXPECT_TRUE(exampleShown);
+    EXPECT_FALSE(A("mSound")->isChecked());
+    EXPECT_TRUE(Form->Puzzle()->Tangled);
 }
 
 // Row 1 shifted right by one, then column 2 shifted down by one: undoing the
@@ -533,8 +566,7 @@ TEST_F(MainBoardTest, TheEditModeBoardIgnoresThePointer)
     EXPECT_TRUE(SamePoint(Form->Puzzle()->Selected, NoPlace));
 }
 
-struct TCloseCase {
-    const char *Name;
+struct TCloseCase : CaseName::TCase {
     bool Modify; // edit and tangle (else: change the position only)
     bool SavePosition;
     QMessageBox::StandardButton Answer;
@@ -588,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCloseCase{"PositionOptionOff", false, false, QMessageBox::Yes, "", true, false},
         TCloseCase{"ChangesYes", true, false, QMessageBox::Yes, "Save changes to puzzle \"P\"?", true, true},
         TCloseCase{"ChangesNo", true, true, QMessageBox::No, "Save changes to puzzle \"P\"?", true, false}),
-    [](const ::testing::TestParamInfo<TCloseCase> &info) { return std::string(info.param.Name); });
+    CaseName::ByName());
 
 TEST_F(MainBoardTest, ANewPuzzleIsDroppedSilentlyUntilChangedThenAskedAboutWithoutAName)
 {
@@ -638,6 +670,32 @@ TEST_F(MainBoardTest, NextAndPreviousFollowTheBrowserRowsAndStopAtTheEnds)
     EXPECT_FALSE(A("NextPuzzleAction")->isEnabled());
     Run("PreviousPuzzleAction");
     EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Alpha"));
+}
+
+// The confirmations' keys end with the opening quote, so a translation can
+// place the name in its own quotes.
+TEST_F(MainBoardTest, ConfirmationsAreTranslatedByKeysEndingInTheQuote)
+{
+    MakeLibraryPuzzle(Folder, QStringLiteral("P"), 2, 2);
+    Folder.Write(QStringLiteral("lang.ini"), "[Messages]\r\n"
+                                             "Delete puzzle \"=Puzzle l\xC3\xB6schen: \xE2\x80\x9E\r\n"
+                                             "Save changes to puzzle \"=\xC3\x84nderungen speichern: \xE2\x80\x9E\r\n"
+                                             "Save changed position of puzzle \"=Stellung speichern: \xE2\x80\x9E\r\n");
+    LangChanger().SetLangFile(Folder.Path(QStringLiteral("lang.ini")));
+    Start();
+    ASSERT_TRUE(Form->Puzzle());
+    Fake.Answers << QMessageBox::No;
+    Form->DeletePuzzle(QStringLiteral("P"), true);
+    Form->Puzzle()->PositionChanged = true;
+    Fake.Answers << QMessageBox::Cancel;
+    Form->QuerySavePuzzle();
+    Form->Puzzle()->Modified = true;
+    Fake.Answers << QMessageBox::Cancel;
+    Form->QuerySavePuzzle();
+    LangChanger().SetLangFile(QString());
+    EXPECT_EQ(Fake.Texts(), QStringList({QStringLiteral("Puzzle l\u00F6schen: \u201EP\"?"),
+                                         QStringLiteral("Stellung speichern: \u201EP\"?"),
+                                         QStringLiteral("\u00C4nderungen speichern: \u201EP\"?")}));
 }
 
 TEST_F(MainBoardTest, DeletingTheCurrentPuzzleEmptiesTheBoard)
@@ -824,6 +882,8 @@ TEST_F(MainBoardTest, AGiftSavedOnDiskIsTakenBackUnderAFreeName)
             auto *aim = qobject_cast<TGiftAimForm *>(next);
             ASSERT_TRUE(aim);
             aimShown = true;
+            // The browser's selection is cleared by now; the count packed is what shows.
+            EXPECT_EQ(aim->windowTitle(), QStringLiteral("Puzzle(s) selected for gift: 1"));
             aim->OKBitBtn->click();
         });
         browser->OKBitBtn->click();
@@ -872,6 +932,23 @@ TEST_F(MainBoardTest, GiftsThatCannotBeTakenAreReported)
     EXPECT_EQ(Fake.Shown[1].Icon, QMessageBox::Warning);
     EXPECT_TRUE(Fake.Shown[1].Text.startsWith(QStringLiteral("0 fresh puzzles are added.")));
     EXPECT_EQ(Form->Puzzle(), nullptr);
+}
+
+TEST_F(MainBoardTest, AFailedOpenLeavesNothingOfTheLastPuzzleOnShow)
+{
+    MakeLibraryPuzzle(Folder, QStringLiteral("Shown"), 2, 2);
+    Start();
+    ASSERT_TRUE(Form->Puzzle());
+    ASSERT_EQ(Form->windowTitle(), QStringLiteral("Quilora - Shown"));
+    ASSERT_FALSE(Form->BoardView()->Bitmap().Empty());
+    Folder.Write(QStringLiteral("Broken.ql0"), "not a puzzle");
+    EXPECT_FALSE(Form->OpenPuzzle(QStringLiteral("Broken")));
+    EXPECT_EQ(Form->Puzzle(), nullptr);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quilora"));
+    EXPECT_TRUE(Form->BoardView()->Bitmap().Empty());
+    EXPECT_TRUE(Form->BoardHandlersAttached());
+    Idle();
+    EXPECT_FALSE(A("TangleAction")->isEnabled());
 }
 
 TEST_F(MainBoardTest, AHandOverClosesTheBrowserAndTakesTheGift)
@@ -952,7 +1029,11 @@ TEST_F(MainMailTest, TheMailCarriesTheLetterAndACopyOfTheGift)
         return at >= 0 && at + 1 < arguments.size() ? QString::fromUtf8(arguments[at + 1]) : QString();
     };
     EXPECT_EQ(after("--subject"), QStringLiteral("Gift"));
-    EXPECT_EQ(after("--body"), GiftLetter(GiftDownloadAddress(SettingsFileName())));
+    // The exact argument: the letter's lines end in a line feed alone.
+    QString body = GiftLetter(GiftDownloadAddress(SettingsFileName()));
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(after("--body"), body);
+    EXPECT_FALSE(after("--body").contains(QLatin1Char('\r')));
     const QString attachment = after("--attach");
     EXPECT_TRUE(attachment.endsWith(QStringLiteral("/Gift.qlg"))) << attachment.toStdString();
     EXPECT_TRUE(attachment.startsWith(Folder.Path(QStringLiteral("outbox")))) << attachment.toStdString();

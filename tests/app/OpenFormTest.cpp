@@ -1,5 +1,6 @@
 #include "app/Prompts.h"
 #include "app/QLOpen.h"
+#include "app/QLOpenTable.h"
 #include "app/QLSettings.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,7 +252,7 @@ TEST_F(OpenFormTest, EachModeSetsUpTheForm)
             EXPECT_EQ(Form->minimumHeight(), 332);
             EXPECT_EQ(Form->RxDBGrid->columnWidth(0), 210);
             EXPECT_EQ(Form->RxDBGrid->columnWidth(1), 89);
-            EXPECT_EQ(Form->RxDBGrid->columnWidth(2), 60);
+            EXPECT_GE(Form->RxDBGrid->columnWidth(2), 60); // widened to the legends in the font in use
             QTest::keyClick(Form.get(), Qt::Key_Escape);
         }});
         QString name;
@@ -656,3 +659,22 @@ TEST_F(OpenFormTest, SingleRowAndEmptyTableMarkers)
 }
 
 } // namespace
+
+TEST_F(OpenFormTest, TheLegendColumnFitsTheWidestLegendInTheFontInUse)
+{
+    const auto fits = [this] {
+        // The text room a cell leaves is the column less the style's margins.
+        QStyleOptionViewItem cell;
+        cell.initFrom(Form->RxDBGrid);
+        const int margin = Form->RxDBGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, Form->RxDBGrid);
+        const QFontMetrics metrics(Form->RxDBGrid->font());
+        const int room = Form->RxDBGrid->columnWidth(TPuzzleTable::fdLegend) - 2 * (margin + 1);
+        return metrics.elidedText(QStringLiteral("(5+)x(5+)"), Qt::ElideRight, room) == QStringLiteral("(5+)x(5+)");
+    };
+    EXPECT_TRUE(fits());
+    QFont large = Form->font();
+    large.setPixelSize(22);
+    Form->setFont(large);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(fits());
+}

@@ -1,5 +1,6 @@
 #include "app/QLResources.h"
 #include "common/ByteStream.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,10 @@ namespace
 
 QString SourceFolder(const QString &relative)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../") + relative);
+    return QStringLiteral(QUILORA_SOURCE_DIR "/") + relative;
 }
 
-struct TCursorCase {
-    const char *Name;
+struct TCursorCase : CaseName::TCase {
     QPoint HotSpot;
 };
 
@@ -55,12 +55,15 @@ TEST_P(GameCursorTest, LoadsWithItsSizeAndHotSpot)
     EXPECT_TRUE(black && white);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, GameCursorTest,
-                         testing::Combine(testing::Values(TCursorCase{"READYCURSOR", {1, 1}},
-                                                          TCursorCase{"CATCHCURSOR", {16, 17}},
-                                                          TCursorCase{"HORIZONTALCURSOR", {16, 16}},
-                                                          TCursorCase{"VERTICALCURSOR", {16, 16}}),
-                                          testing::Values(1.0, 2.0)));
+INSTANTIATE_TEST_SUITE_P(
+    AllShapes, GameCursorTest,
+    testing::Combine(testing::Values(TCursorCase{"READYCURSOR", {1, 1}}, TCursorCase{"CATCHCURSOR", {16, 17}},
+                                     TCursorCase{"HORIZONTALCURSOR", {16, 16}},
+                                     TCursorCase{"VERTICALCURSOR", {16, 16}}),
+                     testing::Values(1.0, 2.0)),
+    CaseName::By([](const auto &c) {
+        return QStringLiteral("%1 at %2x").arg(QLatin1String(std::get<0>(c).Name)).arg(std::get<1>(c));
+    }));
 
 TEST(GameCursors, UnknownNameGivesTheArrow)
 {
@@ -174,7 +177,7 @@ TEST(ProgramPictures, BoardTileIsOpaqueSubtleAndSeamless)
     }
 }
 
-struct TSoundCase {
+struct TSoundCase : CaseName::TCase {
     const char *File;
     double MinSeconds, MaxSeconds;
 };
@@ -246,7 +249,9 @@ TEST_P(SoundFileTest, IsAShortCleanPcmWave)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameSounds, SoundFileTest,
-                         testing::Values(TSoundCase{"Move.wav", 0.05, 0.12}, TSoundCase{"Advice.wav", 0.2, 0.45},
-                                         TSoundCase{"Victory.wav", 0.9, 1.6}));
+                         testing::Values(TSoundCase{{"Move"}, "Move.wav", 0.05, 0.12},
+                                         TSoundCase{{"Advice"}, "Advice.wav", 0.2, 0.45},
+                                         TSoundCase{{"Victory"}, "Victory.wav", 0.9, 1.6}),
+                         CaseName::ByName());
 
 } // namespace

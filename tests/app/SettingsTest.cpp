@@ -1,6 +1,7 @@
 #include "app/QLSettings.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
+#include "support/HostileFiles.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -129,6 +131,40 @@ TEST_F(Settings, AFolderInThePlaceOfTheFileReadsEmptyAndFailsToSaveWithItsName)
     }
 }
 
+TEST_F(Settings, AFifoInPlaceOfTheFileGivesTheDefaultsWithoutWaiting)
+{
+    TFifo fifo(FileName());
+    RunGuarded([] { EXPECT_EQ(TSettingsFile().ReadString("S", "A", "default"), "default"); }, fifo);
+}
+
+TEST_F(Settings, ALinkInPlaceOfTheFileIsRefusedAndWhatItPointsToKept)
+{
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("elsewhere.INI"));
+    const QString missing = outside.filePath(QStringLiteral("missing.INI"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[S]\nA=False\n");
+    file.close();
+    for (const QString &pointsTo : {target, missing}) {
+        QFile::remove(FileName());
+        MakeLink(pointsTo, FileName());
+        TSettingsFile settings;
+        settings.WriteBool("S", "A", true);
+        try {
+            settings.Save();
+            ADD_FAILURE() << "saved through a link to " << pointsTo.toStdString();
+        } catch (const TQuiloraError &error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("Cannot write the settings file %1: it is a symbolic link").arg(FileName()));
+        }
+        EXPECT_TRUE(IsLink(FileName()));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[S]\nA=False\n"));
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
 TEST_F(Settings, WindowsSavingInTurnKeepEachOthersEntries)
 {
     TSettingsFile mainWindow; // read at start, saved at the end
@@ -186,6 +222,8 @@ TEST_F(Settings, PlacementRestoresOnlyWhatItsEntriesAllow)
     };
     const QRect start(10, 10, 200, 150);
     const QString dpi = QString::number(PixelsPerInch());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect hanging(available.right() - 100, available.bottom() - 50, 300, 200);
     const Case cases[] = {
         {"plain key", "PixelsPerInch=" + dpi + "\nNormPos=50,60,350,260\n", true, QRect(50, 60, 300, 200)},
         {"screen size key wins",
@@ -199,6 +237,9 @@ TEST_F(Settings, PlacementRestoresOnlyWhatItsEntriesAllow)
         {"older layout", "FormVersion=-1\nPixelsPerInch=" + dpi + "\nNormPos=50,60,350,260\n", true, start},
         {"off every screen", "PixelsPerInch=" + dpi + "\nNormPos=40000,40000,40300,40200\n", true, start},
         {"damaged rectangle", "PixelsPerInch=" + dpi + "\nNormPos=50,60,x,260\n", true, start},
+        {"larger than the screen", "PixelsPerInch=" + dpi + "\nNormPos=50,60,9050,9060\n", true, available},
+        {"hanging off the bottom right", "PixelsPerInch=" + dpi + "\nNormPos=" + PlacementRectText(hanging) + "\n",
+         true, QRect(available.bottomRight() - QPoint(299, 199), QSize(300, 200))},
     };
     for (const Case &c : cases) {
         FFolder.Write("quilora.INI", ("[QMainWindow]\n" + c.entries).toUtf8());
@@ -255,4 +296,23 @@ TEST_F(Settings, DialogsWriteTheirPositionOnClosingAndTakeItBackOnShowing)
         EXPECT_EQ(dialog.geometry().topLeft(), placed);
         EXPECT_EQ(dialog.size(), QSize(200, 100));
     }
+}
+
+TEST(PlacementFit, KeepsTheWindowInsideTheArea)
+{
+    const QRect area(0, 0, 1600, 1000);
+    struct Case {
+        const char *name;
+        QRect rect, expected;
+    };
+    const Case cases[] = {
+        {"inside", QRect(10, 20, 300, 200), QRect(10, 20, 300, 200)},
+        {"too large", QRect(0, 0, 1920, 1440), area},
+        {"too wide, off the right", QRect(900, 100, 1800, 500), QRect(0, 100, 1600, 500)},
+        {"off the top left", QRect(-50, -30, 300, 200), QRect(0, 0, 300, 200)},
+        {"off the bottom right", QRect(1500, 950, 300, 200), QRect(1300, 800, 300, 200)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FitIntoArea(c.rect, area), c.expected) << c.name;
+    EXPECT_EQ(FitIntoArea(QRect(0, 0, 100, 100), QRect(1600, 0, 1280, 1024)), QRect(1600, 0, 100, 100));
 }

@@ -16,9 +16,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using TState = THandOverReader::TState;
 
@@ -123,6 +126,12 @@ TEST(SingleInstanceChild, Start)
     if (name.isEmpty())
         GTEST_SKIP() << "started by the single instance tests only";
     const QString log = qEnvironmentVariable("QUILORA_INSTANCE_LOG");
+    if (const int limit = qEnvironmentVariableIntValue("QUILORA_INSTANCE_FILES"); limit > 0) {
+        rlimit files{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+        files.rlim_cur = rlim_t(limit);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    }
     TSingleInstance instance(name);
     if (instance.Start(qEnvironmentVariable("QUILORA_INSTANCE_ARGUMENT")) == TSingleInstance::TRole::HandedOver) {
         std::printf("handed-over\n");
@@ -134,9 +143,10 @@ TEST(SingleInstanceChild, Start)
         // Handling takes a while; the sender must wait for the end of it.
         Wait(300);
         QFile file(log);
-        ASSERT_TRUE(file.open(QIODevice::Append));
+        EXPECT_TRUE(file.open(QIODevice::Append));
         file.write(EncodeHandOver(argument));
         quit = quit || argument == QLatin1String("quit");
+        return TSingleInstance::THandling::Handled;
     });
     std::printf("running %d\n", instance.IsListening() ? 1 : 0);
     std::fflush(stdout);
@@ -161,7 +171,7 @@ protected:
         }
     }
 
-    QProcess *StartGame(const QString &argument = QString())
+    QProcess *StartGame(const QString &argument = QString(), int fileLimit = 0)
     {
         auto *process = new QProcess;
         FProcesses.append(process);
@@ -169,6 +179,8 @@ protected:
         environment.insert("QUILORA_INSTANCE_NAME", FName);
         environment.insert("QUILORA_INSTANCE_LOG", FFolder.Path("log"));
         environment.insert("QUILORA_INSTANCE_ARGUMENT", argument);
+        if (fileLimit > 0)
+            environment.insert("QUILORA_INSTANCE_FILES", QString::number(fileLimit));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -281,7 +293,10 @@ TEST_F(SingleInstance, AStaleSocketFileIsReplaced)
     EXPECT_EQ(instance.Start(QString()), TSingleInstance::TRole::Running);
     EXPECT_TRUE(instance.IsListening());
     QStringList handled;
-    instance.SetHandler([&handled](const QString &argument) { handled << argument; });
+    instance.SetHandler([&handled](const QString &argument) {
+        handled << argument;
+        return TSingleInstance::THandling::Handled;
+    });
 
     // A client on this thread: the acknowledge arrives once the handler ran.
     QLocalSocket client;
@@ -299,7 +314,10 @@ TEST_F(SingleInstance, AnInvalidFrameIsDroppedWithoutReachingTheHandler)
     TSingleInstance instance(FName);
     ASSERT_EQ(instance.Start(QString()), TSingleInstance::TRole::Running);
     int calls = 0;
-    instance.SetHandler([&calls](const QString &) { ++calls; });
+    instance.SetHandler([&calls](const QString &) {
+        ++calls;
+        return TSingleInstance::THandling::Handled;
+    });
     QLocalSocket client;
     client.connectToServer(FName);
     ASSERT_TRUE(client.waitForConnected(5000));
@@ -324,4 +342,52 @@ TEST_F(SingleInstance, TwoSimultaneousFirstStartsEndWithOneGame)
     EXPECT_EQ(HandledArguments(), QStringList{QString()});
     Quit();
     EXPECT_TRUE(EndsCleanly(winner));
+}
+
+TEST_F(SingleInstance, AFloodOfIdleConnectionsNeverStopsTheHandOver)
+{
+    // Few descriptors: without a cap the flood uses them up and the server closes.
+    QProcess *first = StartGame(QString(), 64);
+    ASSERT_EQ(FirstLine(first), "running 1");
+    std::vector<std::unique_ptr<QLocalSocket>> flood;
+    for (int i = 0; i < 150; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(FName);
+        socket->waitForConnected(1000);
+        flood.push_back(std::move(socket));
+    }
+    QTest::qWait(500);
+    flood.clear();
+    QTest::qWait(1500); // a closed server is noticed within a second
+
+    QProcess *second = StartGame("after-the-flood.qlg");
+    EXPECT_EQ(FirstLine(second), "handed-over");
+    EXPECT_TRUE(EndsCleanly(second));
+    EXPECT_EQ(HandledArguments(), QStringList{"after-the-flood.qlg"});
+    Quit();
+    EXPECT_TRUE(EndsCleanly(first));
+}
+
+TEST_F(SingleInstance, ABusyGameAnswersOnlyOnceTheArgumentIsHandled)
+{
+    TSingleInstance instance(FName);
+    ASSERT_EQ(instance.Start(QString()), TSingleInstance::TRole::Running);
+    int offers = 0;
+    QStringList handled;
+    instance.SetHandler([&](const QString &argument) {
+        if (++offers < 3)
+            return TSingleInstance::THandling::Busy;
+        handled << argument;
+        return TSingleInstance::THandling::Handled;
+    });
+    QLocalSocket client;
+    client.connectToServer(FName);
+    ASSERT_TRUE(client.waitForConnected(5000));
+    client.write(EncodeHandOver("/tmp/busy.qlg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offers >= 1; }, 5000));
+    EXPECT_EQ(client.bytesAvailable(), 0); // busy: no answer yet
+    EXPECT_TRUE(QTest::qWaitFor([&client] { return client.bytesAvailable() > 0; }, 5000));
+    EXPECT_EQ(offers, 3);
+    EXPECT_EQ(handled, QStringList{"/tmp/busy.qlg"});
+    EXPECT_EQ(client.read(1), QByteArray(1, HandOverAcknowledge));
 }

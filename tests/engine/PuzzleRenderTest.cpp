@@ -4,6 +4,7 @@
 #include "engine/QLPuzzle.h"
 #include "imaging/QLEffect.h"
 #include "imaging/QLStamp.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST_F(Render, TheHostHearsWhichPartOfTheBoardChanged)
 
 namespace
 {
-struct TStripCase {
+struct TStripCase : CaseName::TCase {
     bool row;
     int move; // pointer pixels from the anchor along the line
 };
@@ -283,10 +284,14 @@ TEST_P(Strip, FollowsThePointerAndWrapsAround)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, Strip,
-                         testing::Values(TStripCase{true, 0}, TStripCase{true, -1}, TStripCase{true, 1},
-                                         TStripCase{true, -321}, TStripCase{true, 80 * 2 + 13}, TStripCase{false, 0},
-                                         TStripCase{false, -1}, TStripCase{false, 1}, TStripCase{false, 241},
-                                         TStripCase{false, -80 - 5}));
+                         testing::Values(TStripCase{{"RowStill"}, true, 0}, TStripCase{{"RowLeft1px"}, true, -1},
+                                         TStripCase{{"RowRight1px"}, true, 1}, TStripCase{{"RowLeft321px"}, true, -321},
+                                         TStripCase{{"RowRight173px"}, true, 80 * 2 + 13},
+                                         TStripCase{{"ColumnStill"}, false, 0}, TStripCase{{"ColumnUp1px"}, false, -1},
+                                         TStripCase{{"ColumnDown1px"}, false, 1},
+                                         TStripCase{{"ColumnDown241px"}, false, 241},
+                                         TStripCase{{"ColumnUp85px"}, false, -80 - 5}),
+                         CaseName::ByName());
 
 TEST_F(Render, StripAtTheAnchorAndOnePixelLeftShowsTheFirstColumnAtTheRightEnd)
 {

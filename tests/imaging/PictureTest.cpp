@@ -3,6 +3,9 @@
 #include "common/QLError.h"
 #include "imaging/QLJpeg.h"
 #include "imaging/QLPicture.h"
+#include "support/CaseName.h"
+#include "support/HostileFiles.h"
+#include "support/HostileJpeg.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <gif_lib.h>
 #include <turbojpeg.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -437,6 +441,161 @@ TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
     EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.jpg"))), TQuiloraError);
     EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.bmp"))), TQuiloraError);
     EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.gif"))), TQuiloraError);
+}
+
+// A GIF frame with its height in the image descriptor changed; the frame's
+// data stays as written (the descriptor follows the 4-colour screen table).
+QByteArray WithFrameHeight(QByteArray gif, int height)
+{
+    constexpr int HeightAt = 13 + 12 + 7;
+    EXPECT_EQ(gif[13 + 12], ',');
+    gif[HeightAt] = char(height & 0xFF);
+    gif[HeightAt + 1] = char(height >> 8);
+    return gif;
+}
+
+TEST_F(PictureTest, APictureThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    for (const char *name : {"fifo.jpg", "fifo.gif", "fifo.bmp"}) {
+        TFifo fifo(Folder.Path(QString::fromLatin1(name)));
+        RunGuarded(
+            [&] {
+                TBitmap bitmap;
+                try {
+                    LoadPicture(bitmap, fifo.Path());
+                    ADD_FAILURE() << name << " was read";
+                } catch (const TQuiloraError &error) {
+                    EXPECT_TRUE(error.Message().contains(QStringLiteral("not a regular file")))
+                        << error.Message().toStdString();
+                }
+            },
+            fifo);
+    }
+}
+
+TEST_F(PictureTest, GifFrameOverTheLimitsIsRefusedWhateverItsScreen)
+{
+    const auto index = [](int x, int y) { return (x + y) % 4; };
+    struct TCase {
+        const char *Name;
+        QByteArray Bytes;
+        const char *Reason;
+    };
+    const TCase cases[] = {
+        {"wide-frame.gif", MakeGif(1, 1, GlobalMap, 0, {{0, 0, 20000, 1, false, {}, NO_TRANSPARENT_COLOR, index}}),
+         "20000 x 1"},
+        // Only the descriptor is needed to refuse it: the data is that of a few rows.
+        {"megapixel-frame.gif",
+         WithFrameHeight(MakeGif(1, 1, GlobalMap, 0, {{0, 0, 12000, 2, false, {}, NO_TRANSPARENT_COLOR, index}}), 9000),
+         "12000 x 9000"},
+    };
+    for (const TCase &c : cases) {
+        TBitmap bitmap;
+        try {
+            LoadPicture(bitmap, Folder.Write(QString::fromLatin1(c.Name), c.Bytes));
+            ADD_FAILURE() << c.Name << " loaded as " << bitmap.Width() << "x" << bitmap.Height();
+        } catch (const TQuiloraError &error) {
+            EXPECT_TRUE(error.Message().contains(QString::fromLatin1(c.Reason))) << error.what();
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("16384"))) << error.what();
+        }
+    }
+}
+
+TEST_F(PictureTest, GifFrameIsDecodedOnlyAsFarAsTheScreenReaches)
+{
+    // The frames declare 30 rows of 40 pixels but hold only the lines the
+    // 4 x 3 screen needs: the rest is never decoded. Interlaced, screen row 1
+    // is the 16th line (the first of the last pass) and row 2 the 9th.
+    const auto index = [](int x, int line) { return (x * 3 + line) % 4; };
+    struct TCase {
+        bool Interlaced;
+        int Lines;
+        std::array<int, 3> LineOfRow;
+    };
+    for (const TCase &c : {TCase{false, 3, {0, 1, 2}}, TCase{true, 16, {0, 15, 8}}}) {
+        QByteArray gif = WithFrameHeight(
+            MakeGif(4, 3, GlobalMap, 0, {{0, 0, 40, c.Lines, false, {}, NO_TRANSPARENT_COLOR, index}}), 30);
+        if (c.Interlaced)
+            gif[13 + 12 + 9] = char(gif[13 + 12 + 9] | 0x40);
+        ExpectLoads(QStringLiteral("tall-frame.gif"), gif, 4, 3,
+                    [&](int x, int y) { return Rgb(GlobalMap[size_t(index(x, c.LineOfRow[size_t(y)]))]); });
+    }
+}
+
+// ---- The JPEG decoder's work, bounded by the pixels it may produce ----
+
+struct TWorkCase : CaseName::TCase {
+    int Width, Height, Components, Scans;
+    const char *Reason;
+};
+
+class JpegWork : public testing::TestWithParam<TWorkCase>
+{
+};
+
+TEST_P(JpegWork, StreamsThatCostMoreThanTheirSizeAreRefused)
+{
+    const TWorkCase &c = GetParam();
+    const QByteArray jpeg = ProgressiveJpeg(c.Width, c.Height, c.Components, c.Scans);
+    TBitmap bitmap = NoisePicture(3, 2);
+    const TBitmap before = bitmap;
+    try {
+        DecodeJpeg(jpeg, bitmap, QStringLiteral("crafted"));
+        ADD_FAILURE() << "decoded as " << bitmap.Width() << "x" << bitmap.Height();
+    } catch (const TQuiloraError &error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("\"crafted\""))) << error.what();
+        EXPECT_TRUE(error.Message().contains(QString::fromLatin1(c.Reason))) << error.what();
+    }
+    EXPECT_TRUE(SamePixels(bitmap, before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Crafted, JpegWork,
+                         testing::Values(
+                             // Each scan covers a quarter of the blocks: the scan count stops it first.
+                             TWorkCase{"ScansBeyondTheCap", 256, 256, 4, 101, "more than 100 scans"},
+                             // Fewer scans, but each a pass over every block of a large picture.
+                             TWorkCase{"EmptyScansOverALargePicture", 2048, 2048, 1, 60, "more than 40 passes"}),
+                         CaseName::ByName());
+
+TEST(Jpeg, RealProgressionsDecodeWithinTheBudget)
+{
+    // libjpeg's own progressions (about ten scans) for every subsampling.
+    const TBitmap photo = PhotoPicture(97, 61);
+    for (const int subsamp : {TJSAMP_444, TJSAMP_422, TJSAMP_420, TJSAMP_GRAY}) {
+        const QByteArray jpeg = JpegOf(photo, subsamp, TJFLAG_PROGRESSIVE);
+        TBitmap bitmap;
+        ASSERT_NO_THROW(DecodeJpeg(jpeg, bitmap, QStringLiteral("progressive"))) << subsamp;
+        EXPECT_TRUE(SamePixels(bitmap, ReferenceDecode(jpeg))) << subsamp;
+    }
+}
+
+TEST(Jpeg, TheDeclaredSizeIsReadWithoutDecoding)
+{
+    EXPECT_EQ(ReadJpegSize(ProgressiveJpeg(16384, 6103, 1, 1000), QStringLiteral("crafted")), QSize(16384, 6103));
+    EXPECT_EQ(ReadJpegSize(ProgressiveJpeg(60000, 60000, 4, 4), QStringLiteral("crafted")), QSize(60000, 60000));
+    EXPECT_EQ(ReadJpegSize(JpegOf(PhotoPicture(37, 21)), QStringLiteral("photo")), QSize(37, 21));
+    EXPECT_THROW(ReadJpegSize(QByteArray("not a picture"), QStringLiteral("text")), TQuiloraError);
+    EXPECT_THROW(ReadJpegSize(QByteArray(), QStringLiteral("nothing")), TQuiloraError);
+}
+
+TEST(Jpeg, ACallerBoundRefusesLargerPicturesBeforeDecoding)
+{
+    const QSize largest(296, 190);
+    TBitmap bitmap;
+    ASSERT_NO_THROW(DecodeJpeg(JpegOf(PhotoPicture(296, 190)), bitmap, QStringLiteral("fits"), largest));
+    EXPECT_EQ(bitmap.Width(), 296);
+    for (const QSize size : {QSize(297, 190), QSize(296, 191), QSize(16384, 6103)}) {
+        const QByteArray jpeg = size.width() > 1000 ? ProgressiveJpeg(size.width(), size.height(), 1, 1000)
+                                                    : JpegOf(PhotoPicture(size.width(), size.height()));
+        try {
+            DecodeJpegReusing(jpeg, bitmap, QStringLiteral("bounded"), largest);
+            ADD_FAILURE() << size.width() << "x" << size.height() << " decoded";
+        } catch (const TQuiloraError &error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())))
+                << error.what();
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("296 x 190"))) << error.what();
+        }
+    }
 }
 
 TEST(Jpeg, EncodeMakesABaselineColourJfifThatDecodesClose)

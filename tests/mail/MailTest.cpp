@@ -39,9 +39,10 @@ TEST(MailList, ClientArgumentsCarrySubjectBodyAttachmentsThenRecipients)
     message.Subject = QStringLiteral("Gift");
     message.Note = QStringLiteral("Hello!\r\nLine two; $(not a command) `nor this`");
     message.Attachments = SplitMailList(QStringLiteral("/tmp/a b/Gift.qlg,,/tmp/c.qlg"));
-    EXPECT_EQ(MailClientArguments(message),
-              (QStringList{"--utf8", "--subject", "Gift", "--body", message.Note, "--attach", "/tmp/a b/Gift.qlg",
-                           "--attach", "/tmp/c.qlg", "ann@example.org", "bob@example.org"}));
+    EXPECT_EQ(
+        MailClientArguments(message),
+        (QStringList{"--utf8", "--subject", "Gift", "--body", "Hello!\nLine two; $(not a command) `nor this`",
+                     "--attach", "/tmp/a b/Gift.qlg", "--attach", "/tmp/c.qlg", "ann@example.org", "bob@example.org"}));
 }
 
 // Runs the real hand-off against a fake xdg-email that records its arguments.
@@ -95,8 +96,25 @@ TEST_F(MailClient, HandsTheMessageToXdgEmailAsArguments)
     InstallFakeClient(0);
     const QString note = QStringLiteral("Hello!\r\nÜber \"quotes\" and 'ticks'; rm -rf ~");
     EXPECT_EQ(SendMailMessage(QString(), QStringLiteral("Gift"), note, QStringLiteral("/tmp/x y/Gift.qlg")), 0);
-    EXPECT_EQ(RecordedArguments(),
-              (QStringList{"--utf8", "--subject", "Gift", "--body", note, "--attach", "/tmp/x y/Gift.qlg"}));
+    EXPECT_EQ(RecordedArguments(), (QStringList{"--utf8", "--subject", "Gift", "--body",
+                                                QStringLiteral("Hello!\nÜber \"quotes\" and 'ticks'; rm -rf ~"),
+                                                "--attach", "/tmp/x y/Gift.qlg"}));
+}
+
+TEST(MailBody, EveryLineEndReachesTheClientAsOneLineFeed)
+{
+    struct Case {
+        const char *Note;
+        const char *Body;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", "a\nb\n"}, {"a\nb", "a\nb"}, {"a\rb", "a\nb"}, {"a\r\n\r\nb", "a\n\nb"}, {"", ""}};
+    for (const Case &c : cases)
+        EXPECT_EQ(MailBodyText(QString::fromLatin1(c.Note)), QString::fromLatin1(c.Body)) << c.Note;
+    // The whole letter: ten lines, no carriage return left.
+    const QString body = MailBodyText(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10"));
+    EXPECT_FALSE(body.contains(QLatin1Char('\r')));
+    EXPECT_EQ(body.split(QLatin1Char('\n')).size(), 10);
 }
 
 TEST_F(MailClient, ClientFailuresComeBackAsCodesAndNoToolAsNoMailSystem)

@@ -4,6 +4,7 @@
 #include "common/QLPaths.h"
 #include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
+#include "support/CaseName.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,7 +82,7 @@ TEST(TakeGift, AddsUnderFreeNames)
     EXPECT_EQ(folders.ReadPuzzle(QStringLiteral("Dog")), QByteArray("three"));
 }
 
-struct TMessageCase {
+struct TMessageCase : CaseName::TCase {
     int Count;
     const char *Message;
 };
@@ -103,9 +104,10 @@ TEST_P(TakeMessage, SingularOnlyForOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TakeMessage,
-                         testing::Values(TMessageCase{0, "0 fresh puzzles are added."},
-                                         TMessageCase{1, "1 fresh puzzle is added."},
-                                         TMessageCase{2, "2 fresh puzzles are added."}));
+                         testing::Values(TMessageCase{{"None"}, 0, "0 fresh puzzles are added."},
+                                         TMessageCase{{"One"}, 1, "1 fresh puzzle is added."},
+                                         TMessageCase{{"Two"}, 2, "2 fresh puzzles are added."}),
+                         CaseName::ByName());
 
 TEST(TakeGift, NegativeCountAddsNothing)
 {

@@ -1,8 +1,11 @@
 #include "PuzzleFixtures.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
+#include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
+#include "support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,8 +72,7 @@ TEST(Library, UniqueNameOfALongNameMakesRoomForItsNumber)
     }
 }
 
-struct TNameCase {
-    const char16_t *Name;
+struct TNameCase : CaseName::TCaseOf<char16_t> {
     bool Plain;
 };
 
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TNameCase{u"C:x", false}, TNameCase{u"tab\there", false}, TNameCase{u"line\nfeed", false},
                     TNameCase{u"del\u007f", false}, TNameCase{u"a<b", false}, TNameCase{u"a>b", false},
                     TNameCase{u"a\"b", false}, TNameCase{u"a|b", false}, TNameCase{u"a?b", false},
-                    TNameCase{u"a*b", false}, TNameCase{u"dot.", false}, TNameCase{u"blank ", false}));
+                    TNameCase{u"a*b", false}, TNameCase{u"dot.", false}, TNameCase{u"blank ", false}),
+    CaseName::ByName());
 
 TEST(Library, VeryLongNamesAreNotPlain)
 {
@@ -179,4 +182,34 @@ TEST(Library, EmptyFolderListsNothingAndMissingFolderThrows)
     EXPECT_TRUE(ListLibrary().isEmpty());
     SetLibraryFolder(folder.Path(QStringLiteral("missing")));
     EXPECT_THROW(ListLibrary(), TQuiloraError);
+}
+
+// The messages of the library and the gifts go through the language file too.
+TEST(Library, ItsMessagesAreTranslated)
+{
+    TTestFolder folder;
+    folder.Write(QStringLiteral("lang.ini"),
+                 "[Messages]\r\n"
+                 "The puzzle library folder %1 does not exist=Der Ordner %1 fehlt\r\n"
+                 "The puzzle file %1 is damaged and cannot be packed into a gift=%1 ist besch\xC3\xA4"
+                 "digt\r\n");
+    LangChanger().SetLangFile(folder.Path(QStringLiteral("lang.ini")));
+    folder.Write(QStringLiteral("Broken.ql0"), "not a puzzle");
+    QStringList messages;
+    try {
+        PackGift({QStringLiteral("Broken")}, folder.Path(QStringLiteral("gift.qlg")));
+    } catch (const TQuiloraError &error) {
+        messages << error.Message();
+    }
+    SetLibraryFolder(folder.Path(QStringLiteral("missing")));
+    try {
+        ListLibrary();
+    } catch (const TQuiloraError &error) {
+        messages << error.Message();
+    }
+    LangChanger().SetLangFile(QString());
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Broken.ql0 ist besch\u00E4digt"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Der Ordner "))) << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].endsWith(QStringLiteral("missing/ fehlt"))) << messages[1].toStdString();
 }

@@ -1,6 +1,7 @@
 #include "PuzzleFixtures.h"
 
 #include "common/QLError.h"
+#include "support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,7 @@ TEST(PuzzleFile, DescriptionIsWrittenAsUtf8AndReadWithWindows1252Fallback)
     EXPECT_EQ(read.Description, (QStringList{QStringLiteral("Caf\u00e9 \u20ac"), "two", "three", "", "last"}));
 }
 
-struct TPictureChoice {
+struct TPictureChoice : CaseName::TCase {
     double Zoom;
     int StoredWidth;
 };
@@ -149,9 +150,12 @@ TEST_P(PictureChoice, StoresTheSmallerOfSourceAndScaledPicture)
     EXPECT_EQ(JpegSize(file, FixedPart, Int32At(file, 12)).width(), GetParam().StoredWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, PictureChoice, testing::Values(TPictureChoice{0.3, 600}, TPictureChoice{1.5, 2000}));
+INSTANTIATE_TEST_SUITE_P(Zoom, PictureChoice,
+                         testing::Values(TPictureChoice{{"ShownSmallerStoresTheScaledPicture"}, 0.3, 600},
+                                         TPictureChoice{{"ShownLargerStoresTheSource"}, 1.5, 2000}),
+                         CaseName::ByName());
 
-struct TThumbnailCase {
+struct TThumbnailCase : CaseName::TCase {
     QSize Board;
     QSize Thumbnail;
 };
@@ -176,9 +180,12 @@ TEST_P(ThumbnailSize, FollowsTheBoardPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ThumbnailSize,
-                         testing::Values(TThumbnailCase{{600, 400}, {282, 188}},
-                                         TThumbnailCase{{1000, 500}, {294, 147}},
-                                         TThumbnailCase{{200, 100}, {200, 100}}));
+                         testing::Values(TThumbnailCase{{"LimitedByHeight"}, {600, 400}, {282, 188}},
+                                         TThumbnailCase{{"LimitedByWidth"}, {1000, 500}, {294, 147}},
+                                         TThumbnailCase{{"SmallKeptWhole"}, {200, 100}, {200, 100}},
+                                         TThumbnailCase{{"HeightRoundsUp"}, {500, 302}, {294, 178}},
+                                         TThumbnailCase{{"WidthRoundsUp"}, {302, 500}, {114, 188}}),
+                         CaseName::ByName());
 
 TEST(PuzzleFile, SolvedFileLoadsWithCurrentEqualToHome)
 {
@@ -197,8 +204,7 @@ TEST(PuzzleFile, SolvedFileLoadsWithCurrentEqualToHome)
     }
 }
 
-struct TInPlaceCase {
-    const char *Name;
+struct TInPlaceCase : CaseName::TCase {
     std::function<void(TPuzzle &)> Operation;
     qsizetype From, To; // the bytes the operation may change
 };
@@ -257,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, InPlaceWrite,
                                                           EXPECT_TRUE(SameLayer(p.Body.Current, p.Body.Initial));
                                                       },
                                                       33, FixedPart}),
-                         [](const testing::TestParamInfo<TInPlaceCase> &info) { return std::string(info.param.Name); });
+                         CaseName::ByName());
 
 TEST(PuzzleFile, InPlaceWritesRefuseFilesTheyCannotWriteSafely)
 {
@@ -310,8 +316,7 @@ TEST(PuzzleFile, DamagedPictureWithIntactThumbnailListsButDoesNotOpen)
     EXPECT_FALSE(opened.LoadFromFile(false));
 }
 
-struct TDamage {
-    const char *Name;
+struct TDamage : CaseName::TCase {
     std::function<void(QByteArray &)> Change;
 };
 
@@ -368,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PutInt32(f.data() + 16, from + (to - from) / 2);
                 }},
         TDamage{"FileEndsInsideThumbnail", [](QByteArray &f) { f.truncate(Int32At(f, 12) + 10); }}),
-    [](const testing::TestParamInfo<TDamage> &info) { return std::string(info.param.Name); });
+    CaseName::ByName());
 
 TEST(PuzzleFile, MissingFileGivesFalseAndUnopenableFileThrows)
 {
@@ -409,7 +414,7 @@ TEST(PuzzleFile, FailedSaveLeavesTheOldFileAndModified)
     EXPECT_FALSE(QDir(folder.Path(QStringLiteral("missing"))).exists());
 }
 
-struct TLegendCase {
+struct TLegendCase : CaseName::TCase {
     int Rows, Columns;
     bool EmptyRow, EmptyColumn;
     const char *Legend;
@@ -428,10 +433,11 @@ TEST_P(Legend, ReadsLikeTheSplitCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Legend,
-                         testing::Values(TLegendCase{5, 5, true, true, "(5+)x(5+)"},
-                                         TLegendCase{3, 4, true, false, "(3+)x(4)"},
-                                         TLegendCase{3, 2, false, false, "(3)x(2)"},
-                                         TLegendCase{2, 5, false, true, "(2)x(5+)"}));
+                         testing::Values(TLegendCase{{"FivePlusByFivePlus"}, 5, 5, true, true, "(5+)x(5+)"},
+                                         TLegendCase{{"ThreePlusByFour"}, 3, 4, true, false, "(3+)x(4)"},
+                                         TLegendCase{{"ThreeByTwo"}, 3, 2, false, false, "(3)x(2)"},
+                                         TLegendCase{{"TwoByFivePlus"}, 2, 5, false, true, "(2)x(5+)"}),
+                         CaseName::ByName());
 
 TEST(PuzzleFile, VersionAboveOneIsNotOpened)
 {

@@ -15,10 +15,12 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 // A small file system of its own for the library, so a test can fill it up or
 // make it read-only. Needs the right to mount; without it the tests skip.
-class TSmallDisk {
+class TSmallDisk
+{
 public:
     explicit TSmallDisk(int kilobytes)
     {
@@ -65,7 +67,8 @@ QStringList LibraryFiles()
     return QDir(LibraryFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-class Robustness : public testing::Test {
+class Robustness : public testing::Test
+{
 protected:
     TTestFolder Pictures; // sets the library folder; tests move it onto their disk
 };
@@ -78,7 +81,8 @@ TEST_F(Robustness, ASaveThatFailsAtAnyPointLeavesTheEarlierFileIntact)
         GTEST_SKIP() << "mounting a small file system is not allowed here";
     SetLibraryFolder(disk.Path());
     auto saved = SavedPuzzle(Pictures, QStringLiteral("Sunset"), 240, 160);
-    const QByteArray before = ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test"));
+    const QByteArray before =
+        ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test"), MaxPuzzleFileSize);
 
     // A bigger description makes the new file larger than the old one, so the
     // disk runs out at a different byte of the write each round.
@@ -88,7 +92,8 @@ TEST_F(Robustness, ASaveThatFailsAtAnyPointLeavesTheEarlierFileIntact)
         disk.Fill(leave);
         EXPECT_THROW(saved->Puzzle->SaveToFile(), TQuiloraError) << "free bytes " << leave;
         disk.Unfill();
-        EXPECT_EQ(ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test")), before);
+        EXPECT_EQ(ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test"), MaxPuzzleFileSize),
+                  before);
         EXPECT_EQ(LibraryFiles(), QStringList{QStringLiteral("Sunset.ql0")}) << "no temporary file stays behind";
         TPuzzleSettings settings;
         TPuzzle reread(settings);
@@ -116,7 +121,8 @@ TEST_F(Robustness, AFullDiskStopsTakingAGiftWithAClearMessageAndKeepsWhatWasAdde
         TakeGift(gift);
         ADD_FAILURE() << "taking a gift onto a full disk reported success";
     } catch (const TQuiloraError &error) {
-        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("1 fresh puzzle is added."))) << qPrintable(error.Message());
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("1 fresh puzzle is added.")))
+            << qPrintable(error.Message());
         EXPECT_TRUE(error.Message().contains(QStringLiteral("Dog"))) << qPrintable(error.Message());
     }
     EXPECT_EQ(LibraryFiles(), (QStringList{QStringLiteral("Cat.ql0"), QStringLiteral("filler")}));
@@ -125,6 +131,28 @@ TEST_F(Robustness, AFullDiskStopsTakingAGiftWithAClearMessageAndKeepsWhatWasAdde
     TPuzzle cat(settings);
     cat.Name = QStringLiteral("Cat");
     EXPECT_TRUE(cat.LoadFromFile(false));
+}
+
+TEST_F(Robustness, AFullDiskIsNamedAsSuchInTheMessage)
+{
+    TSmallDisk disk(1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system is not allowed here";
+    SetLibraryFolder(disk.Path());
+    auto saved = SavedPuzzle(Pictures, QStringLiteral("Sunset"), 240, 160);
+    saved->Puzzle->SetDescription(QStringList(200, QStringLiteral("A long line of description text.")));
+    // Out of room at the first byte and in the middle of the file.
+    for (qint64 leave : {qint64(0), qint64(20000)}) {
+        disk.Fill(leave);
+        try {
+            saved->Puzzle->SaveToFile();
+            ADD_FAILURE() << "saved onto a full disk";
+        } catch (const TQuiloraError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Cannot write the puzzle file %1: No space left on the device")
+                                           .arg(PuzzleFileName(QStringLiteral("Sunset"))));
+        }
+        disk.Unfill();
+    }
 }
 
 TEST_F(Robustness, AReadOnlyLibraryRefusesEveryWriteAndLosesNothing)
@@ -140,7 +168,8 @@ TEST_F(Robustness, AReadOnlyLibraryRefusesEveryWriteAndLosesNothing)
     ASSERT_TRUE(played.LoadFromFile(false));
     played.Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
     played.PositionChanged = true;
-    const QByteArray before = ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test"));
+    const QByteArray before =
+        ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test"), MaxPuzzleFileSize);
     SetLibraryFolder(Pictures.Path());
     SavedPuzzle(Pictures, QStringLiteral("Gifted"), 120, 80);
     const QString gift = Pictures.Path(QStringLiteral("gift.qlg"));
@@ -154,14 +183,16 @@ TEST_F(Robustness, AReadOnlyLibraryRefusesEveryWriteAndLosesNothing)
     EXPECT_THROW(played.SaveSolved(), TQuiloraError);
     EXPECT_THROW(TakeGift(gift), TQuiloraError);
     EXPECT_FALSE(QFile::remove(PuzzleFileName(QStringLiteral("Sunset"))));
-    EXPECT_EQ(ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test")), before);
+    EXPECT_EQ(ReadWholeFile(PuzzleFileName(QStringLiteral("Sunset")), QStringLiteral("test"), MaxPuzzleFileSize),
+              before);
     EXPECT_EQ(LibraryFiles(), QStringList{QStringLiteral("Sunset.ql0")});
 }
 
 TEST_F(Robustness, ALibraryOfTwoThousandPuzzlesListsSortsAndOpens)
 {
     SavedPuzzle(Pictures, QStringLiteral("Model"), 120, 80);
-    const QByteArray model = ReadWholeFile(PuzzleFileName(QStringLiteral("Model")), QStringLiteral("test"));
+    const QByteArray model =
+        ReadWholeFile(PuzzleFileName(QStringLiteral("Model")), QStringLiteral("test"), MaxPuzzleFileSize);
     QFile::remove(PuzzleFileName(QStringLiteral("Model")));
     for (int i = 0; i < 2000; ++i)
         WriteWholeFile(PuzzleFileName(QStringLiteral("Puzzle %1").arg(1999 - i)), model, QStringLiteral("test"));

@@ -1,3 +1,4 @@
+#include "support/HostileFiles.h"
 #include "support/TestFolder.h"
 
 #include "common/ByteStream.h"
@@ -10,8 +11,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/resource.h>
 
 // Runs the real quilora-tool as other programs do.
 
@@ -31,9 +36,12 @@ struct TRun {
     QJsonObject Object() const { return Json().toObject(); }
 };
 
-TRun Tool(const QStringList &arguments)
+// `inChild` runs in the tool's process before it starts, to set its limits.
+TRun Tool(const QStringList &arguments, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(QUILORA_TOOL), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     TRun run;
@@ -228,6 +236,59 @@ TEST_F(ToolTest, CreateRefusesBadInput)
                                    {QStringLiteral("--zoom")}}) {
         SCOPED_TRACE(bad.join(' ').toStdString());
         ExpectProblem(Create(QStringLiteral("Bad"), bad), 2);
+    }
+    EXPECT_TRUE(QDir(Lib()).isEmpty());
+}
+
+TEST_F(ToolTest, CreateNeverWritesThroughALinkInTheLibrary)
+{
+    QTemporaryDir outside;
+    const QString missing = outside.filePath(QStringLiteral("created.ql0"));
+    MakeLink(missing, Puzzle(QStringLiteral("Dangling")));
+    ExpectProblem(Create(QStringLiteral("Dangling")), 1);
+    ExpectProblem(Create(QStringLiteral("Dangling"), {QStringLiteral("--replace")}), 1);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    const QString target = outside.filePath(QStringLiteral("target.ql0"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not to be replaced");
+    file.close();
+    MakeLink(target, Puzzle(QStringLiteral("Linked")));
+    const TRun replaced = Create(QStringLiteral("Linked"), {QStringLiteral("--replace")});
+    ExpectProblem(replaced, 1);
+    EXPECT_TRUE(replaced.Err.contains("is a symbolic link")) << replaced.Err.constData();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not to be replaced"));
+    EXPECT_TRUE(IsLink(Puzzle(QStringLiteral("Linked"))));
+    EXPECT_TRUE(IsLink(Puzzle(QStringLiteral("Dangling"))));
+}
+
+// Without the check an endless device is read until memory runs out: the
+// tool runs with little address space, so it ends either way.
+TEST_F(ToolTest, TakeCreateAndInfoRefuseAFifoOrADeviceAtOnce)
+{
+    const auto littleMemory = [] {
+        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+    };
+    TFifo fifo(Folder.Path(QStringLiteral("gift.qlg")));
+    for (const QString &gift : {fifo.Path(), QStringLiteral("/dev/zero")}) {
+        const TRun take = Tool({QStringLiteral("take"), gift, QStringLiteral("--library"), Lib()}, littleMemory);
+        ExpectProblem(take, 1);
+        EXPECT_TRUE(take.Err.contains("is not a regular file")) << take.Err.constData();
+    }
+    const TRun create =
+        Tool({QStringLiteral("create"), Folder.Path(QStringLiteral("Sunset.bmp")), QStringLiteral("--library"), Lib(),
+              QStringLiteral("--description-file"), QStringLiteral("/dev/zero")},
+             littleMemory);
+    ExpectProblem(create, 1);
+    EXPECT_TRUE(create.Err.contains("The description file /dev/zero is not a regular file")) << create.Err.constData();
+    for (const QString &file : {fifo.Path(), QStringLiteral("/dev/zero")}) {
+        const TRun info = Tool({QStringLiteral("info"), file}, littleMemory);
+        ExpectProblem(info, 1);
+        EXPECT_TRUE(info.Err.contains("The puzzle file " + file.toUtf8() + " is not a regular file"))
+            << info.Err.constData();
     }
     EXPECT_TRUE(QDir(Lib()).isEmpty());
 }

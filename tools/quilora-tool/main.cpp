@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <map>
+#include <new>
 #include <optional>
 
 // Command-line access to puzzles, the library and gifts for other programs.
@@ -31,6 +32,8 @@ namespace
 {
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
+// A description is a few lines; anything near this is not one.
+constexpr qint64 MaxDescriptionFileSize = 1024 * 1024;
 
 const char *const UsageText =
     "usage: quilora-tool info FILE [--header-only] | list [--library DIR] | "
@@ -135,7 +138,8 @@ int Info(const QStringList &args)
     const TArguments arguments(args, {QStringLiteral("--header-only")}, {});
     const QString path = QFileInfo(arguments.Single("puzzle file")).absoluteFilePath();
     const bool headerOnly = arguments.Has(QStringLiteral("--header-only"));
-    if (!QFileInfo(path).isFile())
+    // Anything else there (a FIFO, a folder) is refused by the loader, which says why.
+    if (!QFileInfo::exists(path))
         throw TQuiloraError(QStringLiteral("The puzzle file %1 does not exist").arg(ShownPath(path)));
     TPuzzleSettings settings;
     TPuzzle puzzle(settings);
@@ -218,11 +222,8 @@ TEffectKind ParseEffect(const QString &text)
 
 QStringList ReadDescriptionFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TQuiloraError(
-            QStringLiteral("Cannot open the description file %1: %2").arg(ShownPath(path), file.errorString()));
-    const QString text = DecodeFileText(file.readAll());
+    const QString text =
+        DecodeFileText(ReadWholeFile(path, QStringLiteral("description file"), MaxDescriptionFileSize));
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the ending of the last line starts no new one
@@ -258,8 +259,10 @@ int Create(const QStringList &args)
     if (!IsPlainFileName(name))
         throw TQuiloraError(QStringLiteral("\"%1\" is not a valid puzzle name").arg(name));
     RequireLibrary();
-    if (QFileInfo::exists(PuzzleFileName(name)) && !arguments.Has(QStringLiteral("--replace")))
+    // Any entry counts, a dangling link too; a replaced one must be a regular file.
+    if (EntryExists(PuzzleFileName(name)) && !arguments.Has(QStringLiteral("--replace")))
         throw TQuiloraError(QStringLiteral("The puzzle %1 already exists").arg(name));
+    CheckWriteTarget(PuzzleFileName(name), QStringLiteral("puzzle file"));
     QStringList description;
     if (const auto file = arguments.Value(QStringLiteral("--description-file")))
         description = ReadDescriptionFile(*file);
@@ -376,6 +379,9 @@ int main(int argc, char *argv[])
         return ExitUsage;
     } catch (const TQuiloraError &error) {
         PrintError(error.Message());
+        return ExitRefused;
+    } catch (const std::bad_alloc &) {
+        PrintError(QStringLiteral("There is not enough memory to finish \"%1\"").arg(arguments.join(QLatin1Char(' '))));
         return ExitRefused;
     } catch (const std::exception &error) {
         PrintError(QString::fromLocal8Bit(error.what()));

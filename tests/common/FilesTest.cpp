@@ -1,0 +1,266 @@
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+#include "common/QLFiles.h"
+#include "support/CaseName.h"
+#include "support/HostileFiles.h"
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace
+{
+// What may stand where a regular file is expected.
+enum class TKind { Fifo, LinkToFifo, LinkToDevice, Folder };
+
+struct TKindCase : CaseName::TCase {
+    TKind Kind;
+};
+
+const TKindCase KindCases[] = {{{"Fifo"}, TKind::Fifo},
+                               {{"LinkToFifo"}, TKind::LinkToFifo},
+                               {{"LinkToDevice"}, TKind::LinkToDevice},
+                               {{"Folder"}, TKind::Folder}};
+
+// Makes the kind at folder/name; the FIFO, if any, is returned to keep its writer open.
+std::unique_ptr<TFifo> Make(TKind kind, const TTestFolder &folder, const QString &name)
+{
+    const QString path = folder.Path(name);
+    switch (kind) {
+    case TKind::Fifo:
+        return std::make_unique<TFifo>(path);
+    case TKind::LinkToFifo: {
+        auto fifo = std::make_unique<TFifo>(folder.Path(QStringLiteral("elsewhere.fifo")));
+        MakeLink(fifo->Path(), path);
+        return fifo;
+    }
+    case TKind::LinkToDevice:
+        // The null device: reading it ends at once, so a reader without the
+        // check returns empty bytes rather than refusing.
+        MakeLink(QStringLiteral("/dev/null"), path);
+        return nullptr;
+    case TKind::Folder:
+        QDir().mkpath(path);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Runs the body guarded when a FIFO is involved.
+void RunMaybeGuarded(const std::unique_ptr<TFifo> &fifo, const std::function<void()> &body)
+{
+    if (fifo)
+        RunGuarded(body, *fifo);
+    else
+        body();
+}
+
+class ReadingRefuses : public testing::TestWithParam<TKindCase>
+{
+protected:
+    TTestFolder Folder;
+};
+
+TEST_P(ReadingRefuses, AnythingButARegularFileWithoutWaiting)
+{
+    const QString path = Folder.Path(QStringLiteral("x.ql0"));
+    const auto fifo = Make(GetParam().Kind, Folder, QStringLiteral("x.ql0"));
+    RunMaybeGuarded(fifo, [&] {
+        try {
+            ReadWholeFile(path, QStringLiteral("puzzle file"), MaxPuzzleFileSize);
+            ADD_FAILURE() << "read something that is no regular file";
+        } catch (const TQuiloraError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("The puzzle file %1 is not a regular file").arg(path));
+        }
+        EXPECT_EQ(TryReadWholeFile(path, MaxIniFileSize), std::nullopt);
+        QFile file;
+        EXPECT_THROW(OpenRegularFile(file, path, QStringLiteral("puzzle file"), MaxPuzzleFileSize), TQuiloraError);
+        EXPECT_FALSE(file.isOpen());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadingRefuses, testing::ValuesIn(KindCases), CaseName::ByName());
+
+class WritingRefuses : public testing::TestWithParam<TKindCase>
+{
+protected:
+    TTestFolder Folder;
+};
+
+TEST_P(WritingRefuses, AnythingButARegularFileAndLeavesItAsItIs)
+{
+    const QString path = Folder.Path(QStringLiteral("x.ql0"));
+    const auto fifo = Make(GetParam().Kind, Folder, QStringLiteral("x.ql0"));
+    RunMaybeGuarded(fifo, [&] {
+        try {
+            WriteWholeFile(path, "new bytes", QStringLiteral("puzzle file"));
+            ADD_FAILURE() << "wrote over something that is no regular file";
+        } catch (const TQuiloraError &error) {
+            EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot write the puzzle file %1: ").arg(path)))
+                << error.Message().toStdString();
+        }
+        EXPECT_THROW(TInPlaceFile(path, QStringLiteral("puzzle file")), TQuiloraError);
+    });
+    EXPECT_TRUE(EntryExists(path));
+    EXPECT_FALSE(QFileInfo(path).isFile()) << "still what it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WritingRefuses, testing::ValuesIn(KindCases), CaseName::ByName());
+
+class Files : public testing::Test
+{
+protected:
+    TTestFolder Folder;
+};
+
+TEST_F(Files, ALinkIsNeverWrittenThroughWhetherItsTargetExistsOrNot)
+{
+    const QString target = Folder.Write(QStringLiteral("target.ql0"), "old");
+    const QString missing = Folder.Path(QStringLiteral("missing.ql0"));
+    const QString link = Folder.Path(QStringLiteral("link.ql0")),
+                  dangling = Folder.Path(QStringLiteral("dangling.ql0"));
+    MakeLink(target, link);
+    MakeLink(missing, dangling);
+
+    for (const QString &path : {link, dangling}) {
+        try {
+            WriteWholeFile(path, "new", QStringLiteral("puzzle file"));
+            ADD_FAILURE() << "wrote through " << path.toStdString();
+        } catch (const TQuiloraError &error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("Cannot write the puzzle file %1: it is a symbolic link").arg(path));
+        }
+        EXPECT_THROW(CheckWriteTarget(path, QStringLiteral("settings file")), TQuiloraError);
+        EXPECT_TRUE(IsLink(path));
+        EXPECT_TRUE(EntryExists(path)) << "a dangling link is an entry too";
+    }
+    try {
+        TInPlaceFile file(link, QStringLiteral("puzzle file"));
+        ADD_FAILURE() << "opened a link for writing in place";
+    } catch (const TQuiloraError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Cannot write the puzzle file %1: it is a symbolic link").arg(link));
+    }
+    EXPECT_EQ(Folder.Read(QStringLiteral("target.ql0")), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_FALSE(EntryExists(Folder.Path(QStringLiteral("nothing.ql0"))));
+}
+
+TEST_F(Files, RegularFilesAreWrittenWholeAndInPlace)
+{
+    const QString path = Folder.Path(QStringLiteral("x.ql0"));
+    WriteWholeFile(path, "first", QStringLiteral("puzzle file"));
+    WriteWholeFile(path, "second", QStringLiteral("puzzle file"));
+    EXPECT_EQ(ReadWholeFile(path, QStringLiteral("puzzle file"), 6), QByteArray("second"));
+    TInPlaceFile file(path, QStringLiteral("puzzle file"));
+    EXPECT_EQ(file.Size(), 6);
+    file.WriteAt(1, "EC");
+    file.Close();
+    EXPECT_EQ(ReadWholeFile(path, QStringLiteral("puzzle file"), MaxPuzzleFileSize), QByteArray("sECond"));
+}
+
+TEST_F(Files, AFileOverItsLimitIsRefusedByName)
+{
+    const QString path = Folder.Write(QStringLiteral("seven.txt"), "1234567");
+    EXPECT_EQ(ReadWholeFile(path, QStringLiteral("test file"), 7), QByteArray("1234567"));
+    EXPECT_THROW(ReadWholeFile(path, QStringLiteral("test file"), 6), TQuiloraError);
+    EXPECT_EQ(TryReadWholeFile(path, 6), std::nullopt);
+
+    // One byte over the gift limit, without a byte of it on the disk: the size
+    // alone refuses it.
+    const QString huge = Folder.Write(QStringLiteral("huge.qlg"), QByteArray());
+    ASSERT_TRUE(QFile::resize(huge, MaxGiftFileSize + 1));
+    try {
+        ReadWholeFile(huge, QStringLiteral("gift package"), MaxGiftFileSize);
+        ADD_FAILURE() << "read a gift package over the limit";
+    } catch (const TQuiloraError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("The gift package %1 is larger than 512 MB").arg(huge));
+    }
+    QFile file;
+    EXPECT_THROW(OpenRegularFile(file, huge, QStringLiteral("puzzle file"), MaxPuzzleFileSize), TQuiloraError);
+}
+
+TEST(FileErrors, AFullDiskAndOtherFailuresReadAsThePlayerExpects)
+{
+    EXPECT_EQ(FileErrorText(ENOSPC), QStringLiteral("No space left on the device"));
+    EXPECT_EQ(FileErrorText(EROFS), QStringLiteral("The disk is read-only"));
+    EXPECT_EQ(FileErrorText(0), QStringLiteral("Unknown error"));
+    EXPECT_FALSE(FileErrorText(EIO).isEmpty());
+}
+
+class LanguageFile : public testing::Test
+{
+protected:
+    void TearDown() override { LangChanger().SetLangFile(QString()); }
+    TTestFolder Folder;
+};
+
+TEST_F(LanguageFile, AFifoInItsPlaceGivesTheEnglishTextWithoutWaiting)
+{
+    TFifo fifo(Folder.Path(QStringLiteral("de.ini")));
+    LangChanger().SetLangFile(fifo.Path());
+    RunGuarded([] { EXPECT_EQ(Translate(QStringLiteral("Confirm")), QStringLiteral("Confirm")); }, fifo);
+    LangChanger().SetLangFile(QStringLiteral("/dev/zero"));
+    EXPECT_EQ(Translate(QStringLiteral("Confirm")), QStringLiteral("Confirm"));
+}
+
+TEST_F(LanguageFile, TranslatesTheFixedPartsOfFileMessagesButNeverTheFileName)
+{
+    LangChanger().SetLangFile(Folder.Write(QStringLiteral("de.ini"),
+                                           "[Messages]\n"
+                                           "The %1 %2 is not a regular file=%1 %2 ist keine gewöhnliche Datei\n"
+                                           "puzzle file=Die Rätseldatei\n"));
+    const QString path = Folder.Path(QStringLiteral("puzzle file"));
+    QDir().mkpath(path);
+    try {
+        ReadWholeFile(path, QStringLiteral("puzzle file"), MaxPuzzleFileSize);
+        ADD_FAILURE() << "read a folder";
+    } catch (const TQuiloraError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral(u"Die Rätseldatei %1 ist keine gewöhnliche Datei").arg(path));
+    }
+}
+
+// Keys match as the Windows ini reader matches them: without regard to case,
+// blanks around an unquoted key not counted, a quoted key's blanks kept.
+struct TLookupCase : CaseName::TCase {
+    const char *File;
+    const char16_t *Text;
+    const char16_t *Expected;
+};
+
+const TLookupCase LookupCases[] = {
+    {{"SameCase"}, "Confirm=Ok?", u"Confirm", u"Ok?"},
+    {{"KeyInOtherCase"}, "CONFIRM=Ok?", u"Confirm", u"Ok?"},
+    {{"TextInOtherCase"}, "Confirm=Ok?", u"cOnFiRm", u"Ok?"},
+    {{"NonAsciiInOtherCase"}, "ÄNDERN=Change", u"ändern", u"Change"},
+    {{"BlanksAroundKey"}, "   Confirm \t = Ok?", u"Confirm", u"Ok?"},
+    {{"BlanksAroundText"}, "Confirm=Ok?", u"  Confirm ", u"Ok?"},
+    {{"QuotedKeyKeepsItsBlanks"}, "\" fresh puzzle is added.\"=\" neu.\"", u" fresh puzzle is added.", u" neu."},
+    {{"QuotedKeyInOtherCase"}, "\" Fresh Puzzle Is Added.\"=\" neu.\"", u" fresh puzzle is added.", u" neu."},
+    {{"QuotedKeyNeedsItsBlanks"},
+     "\" fresh puzzle is added.\"=\" neu.\"",
+     u"fresh puzzle is added.",
+     u"fresh puzzle is added."},
+    {{"ExactCaseWinsOverOtherCase"}, "ändern=lower\nÄndern=upper", u"Ändern", u"upper"},
+};
+
+class LanguageKeys : public testing::TestWithParam<TLookupCase>
+{
+protected:
+    void TearDown() override { LangChanger().SetLangFile(QString()); }
+    TTestFolder Folder;
+};
+
+TEST_P(LanguageKeys, MatchAsTheWindowsIniReaderMatchesThem)
+{
+    const TLookupCase &c = GetParam();
+    LangChanger().SetLangFile(
+        Folder.Write(QStringLiteral("lang.ini"), QByteArray("[Messages]\n") + c.File + QByteArray("\n")));
+    EXPECT_EQ(Translate(QString::fromUtf16(c.Text)), QString::fromUtf16(c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageKeys, testing::ValuesIn(LookupCases), CaseName::ByName());
+} // namespace
