@@ -268,9 +268,14 @@ TEST_F(ToolTest, CreateNeverWritesThroughALinkInTheLibrary)
 // tool runs with little address space, so it ends either way.
 TEST_F(ToolTest, TakeCreateAndInfoRefuseAFifoOrADeviceAtOnce)
 {
+    // Without the check, reading /dev/zero would take all the memory there is.
+    // AddressSanitizer reserves far more address space than that, and reads
+    // the tool under its own limits.
     const auto littleMemory = [] {
+#if !defined(__SANITIZE_ADDRESS__)
         const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
         ::setrlimit(RLIMIT_AS, &limit);
+#endif
     };
     TFifo fifo(Folder.Path(QStringLiteral("gift.qlg")));
     for (const QString &gift : {fifo.Path(), QStringLiteral("/dev/zero")}) {
