@@ -59,13 +59,14 @@ void RunMaybeGuarded(const std::unique_ptr<TFifo> &fifo, const std::function<voi
         body();
 }
 
-class ReadingRefuses : public testing::TestWithParam<TKindCase>
+// Each kind of directory entry that is not a regular file, in place of a puzzle file.
+class NotARegularFile : public testing::TestWithParam<TKindCase>
 {
 protected:
     TTestFolder Folder;
 };
 
-TEST_P(ReadingRefuses, AnythingButARegularFileWithoutWaiting)
+TEST_P(NotARegularFile, IsRefusedForReadingWithoutWaiting)
 {
     const QString path = Folder.Path(QStringLiteral("x.ql0"));
     const auto fifo = Make(GetParam().Kind, Folder, QStringLiteral("x.ql0"));
@@ -83,15 +84,7 @@ TEST_P(ReadingRefuses, AnythingButARegularFileWithoutWaiting)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ReadingRefuses, testing::ValuesIn(KindCases), CaseName::ByName());
-
-class WritingRefuses : public testing::TestWithParam<TKindCase>
-{
-protected:
-    TTestFolder Folder;
-};
-
-TEST_P(WritingRefuses, AnythingButARegularFileAndLeavesItAsItIs)
+TEST_P(NotARegularFile, IsRefusedForWritingAndLeftAsItIs)
 {
     const QString path = Folder.Path(QStringLiteral("x.ql0"));
     const auto fifo = Make(GetParam().Kind, Folder, QStringLiteral("x.ql0"));
@@ -109,7 +102,7 @@ TEST_P(WritingRefuses, AnythingButARegularFileAndLeavesItAsItIs)
     EXPECT_FALSE(QFileInfo(path).isFile()) << "still what it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WritingRefuses, testing::ValuesIn(KindCases), CaseName::ByName());
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, testing::ValuesIn(KindCases), CaseName::ByName());
 
 class Files : public testing::Test
 {
