@@ -177,14 +177,13 @@ void ReadThumbnail(TPartSource &parts, TReadPuzzle &read, TBitmap &thumbnail, co
         return;
     }
     const QByteArray jpeg = parts.Read(read.ThumbnailOffset, length);
-    const QSize size = ReadJpegSize(jpeg, source);
     try {
-        CheckPictureFits(size.width(), size.height(), LargestThumbnail, source);
-    } catch (const TQuiloraError &error) {
+        // The size is checked from the header, before a pixel is decoded.
+        DecodeJpegReusing(jpeg, thumbnail, source, LargestThumbnail);
+    } catch (const TPictureTooLarge &error) {
         read.ThumbnailProblem = error.Message();
         return;
     }
-    DecodeJpegReusing(jpeg, thumbnail, source, LargestThumbnail);
     read.ThumbnailJpeg = jpeg;
 }
 
@@ -300,6 +299,7 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
     Tangled = true;
     EditMode = false;
     PositionChanged = false;
+    History.Clear();
     return true;
 }
 

@@ -299,9 +299,17 @@ void LoadJpeg(TBitmap &bitmap, const QString &fileName)
 }
 } // namespace
 
+namespace
+{
+QString PictureErrorText(const QString &source, const QString &reason)
+{
+    return QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reason);
+}
+} // namespace
+
 void ThrowPictureError(const QString &source, const QString &reason)
 {
-    throw TQuiloraError(QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reason));
+    throw TQuiloraError(PictureErrorText(source, reason));
 }
 
 bool PictureSizeAllowed(long long width, long long height)
@@ -315,23 +323,25 @@ void CheckPictureSize(long long width, long long height, const QString &source)
     if (width <= 0 || height <= 0)
         ThrowPictureError(source, QStringLiteral("the picture is empty"));
     if (!PictureSizeAllowed(width, height))
-        ThrowPictureError(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 pixels a side "
-                                                 "and %4 megapixels that can be used")
-                                      .arg(width)
-                                      .arg(height)
-                                      .arg(MaxPictureSide)
-                                      .arg(MaxPicturePixels / 1'000'000));
+        throw TPictureTooLarge(PictureErrorText(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the "
+                                                                       "%3 pixels a side and %4 megapixels that can "
+                                                                       "be used")
+                                                            .arg(width)
+                                                            .arg(height)
+                                                            .arg(MaxPictureSide)
+                                                            .arg(MaxPicturePixels / 1'000'000)));
 }
 
 void CheckPictureFits(long long width, long long height, QSize largest, const QString &source)
 {
     CheckPictureSize(width, height, source);
     if (width > largest.width() || height > largest.height())
-        ThrowPictureError(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
-                                      .arg(width)
-                                      .arg(height)
-                                      .arg(largest.width())
-                                      .arg(largest.height()));
+        throw TPictureTooLarge(PictureErrorText(
+            source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
+                        .arg(width)
+                        .arg(height)
+                        .arg(largest.width())
+                        .arg(largest.height())));
 }
 
 void LoadPicture(TBitmap &bitmap, const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/QLError.h"
+
 #include <QSize>
 #include <QString>
 
@@ -20,8 +22,15 @@ void LoadPicture(TBitmap &bitmap, const QString &fileName);
 
 // Whether a picture of this size is within the limits above (and not empty).
 bool PictureSizeAllowed(long long width, long long height);
+// A picture refused for its size alone, before any pixel was decoded.
+class TPictureTooLarge : public TQuiloraError
+{
+public:
+    using TQuiloraError::TQuiloraError;
+};
+
 // Throws TQuiloraError naming `source` when a picture of this size must not be
-// decoded: an empty one, or one over the limits above.
+// decoded: an empty one, or (as TPictureTooLarge) one over the limits above.
 void CheckPictureSize(long long width, long long height, const QString &source);
 // The same, and also refuses a picture wider or taller than `largest`, naming it.
 void CheckPictureFits(long long width, long long height, QSize largest, const QString &source);
