@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -459,6 +460,12 @@ void TQuiloraMainForm::CreateCommands()
         }
     Action(QStringLiteral("Action2x2"))->setChecked(true);
 
+    AddCommand(QStringLiteral("UndoAction"), edit, QStringLiteral("&Undo"), QStringLiteral("Undo the last move"),
+               &F::UndoActionExecute);
+    AddCommand(QStringLiteral("RedoAction"), edit, QStringLiteral("&Redo"), QStringLiteral("Redo the move undone"),
+               &F::RedoActionExecute);
+    SetShortcuts();
+
     AddOption(QStringLiteral("mAutoTangle"), QStringLiteral("&Auto Tangle"), false);
     AddOption(QStringLiteral("mSound"), QStringLiteral("&Sound"), true);
     AddOption(QStringLiteral("mSavePosition"), QStringLiteral("Save &Position"), true);
@@ -467,6 +474,41 @@ void TQuiloraMainForm::CreateCommands()
     // The example never touches the puzzle, so it stays usable while a tangle runs.
     connect(example, &QAction::triggered, this, [this] { Reported([this] { ShowExample(); }); });
     FActions.insert(example->objectName(), example);
+}
+
+void TQuiloraMainForm::SetShortcuts()
+{
+    // The desktop's own keys, with the usual ones where a desktop defines none.
+    struct TShortcut {
+        const char *Name;
+        QKeySequence::StandardKey Standard;
+        QKeyCombination Fallback;
+    };
+    static const TShortcut shortcuts[] = {
+        {"NewAction", QKeySequence::New, Qt::CTRL | Qt::Key_N},
+        {"OpenAction", QKeySequence::Open, Qt::CTRL | Qt::Key_O},
+        {"SaveAction", QKeySequence::Save, Qt::CTRL | Qt::Key_S},
+        {"SaveAsAction", QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+        {"ExitAction", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q},
+        {"MoreAction", QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Plus},
+        {"LessAction", QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
+        {"ActualSizeAction", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_0},
+        {"HelpAction", QKeySequence::HelpContents, Qt::Key_F1},
+        {"NextPuzzleAction", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_PageDown},
+        {"PreviousPuzzleAction", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_PageUp},
+        {"UndoAction", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z},
+        {"RedoAction", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+    };
+    for (const TShortcut &shortcut : shortcuts) {
+        QAction *action = Action(QString::fromLatin1(shortcut.Name));
+        QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut.Standard);
+        if (keys.isEmpty())
+            keys << QKeySequence(shortcut.Fallback);
+        action->setShortcuts(keys);
+        // Anywhere in the window, even with the menu bar kept by the desktop.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
 }
 
 void TQuiloraMainForm::CreateMenus()
@@ -489,7 +531,8 @@ void TQuiloraMainForm::CreateMenus()
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction"});
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    add(edit, {"TangleAction", "DescriptionAction", "", "EmptyRowAction", "EmptyColumnAction", "", "SemiEffectAction"});
+    add(edit, {"UndoAction", "RedoAction", "", "TangleAction", "DescriptionAction", "", "EmptyRowAction",
+               "EmptyColumnAction", "", "SemiEffectAction"});
 
     // The sixteen splits as four columns side by side, one per column count.
     FSplitMenu = bar->addMenu(QStringLiteral("Split"));
@@ -933,6 +976,10 @@ void TQuiloraMainForm::ActionListUpdate()
     enable("SaveAsAction", E && T);
     enable("EditAction", P && !E);
     enable("InitialAction", P && !E);
+    // Moving through the history only while a tangled puzzle is played and no drag holds a line.
+    const bool playing = P && !E && !S && T && FPuzzle->DragState == 0;
+    enable("UndoAction", playing && FPuzzle->History.CanUndo());
+    enable("RedoAction", playing && FPuzzle->History.CanRedo());
     enable("NextPuzzleAction", !E && !empty && !OpenForm()->AtEnd());
     enable("PreviousPuzzleAction", !E && !empty && !OpenForm()->AtBeginning());
     enable("MoreAction", P && FPuzzle->CanZoomIn() && !AB);

@@ -53,7 +53,7 @@ public:
 
     // Every command by its name ("TangleAction", "Action3x2", "mSound"...); nullptr if unknown.
     QAction *Action(const QString &name) const;
-    // The 50 commands in list order.
+    // The commands in list order: the game's 50, then Undo and Redo.
     const QList<QAction *> &Commands() const { return FCommands; }
     TPuzzle *Puzzle() const { return FPuzzle.get(); }
 
@@ -132,6 +132,8 @@ public:
     void AutoBestFitActionExecute();
     void GridActionExecute();
     void InitialActionExecute();
+    void UndoActionExecute();
+    void RedoActionExecute();
     void TangleActionExecute();
     void DescriptionActionExecute();
     void EmptyRowActionExecute();
@@ -180,6 +182,8 @@ private:
     bool EnsureTangled();
     void RebuildEditedPuzzle();
     void StepPuzzle(bool forward);
+    void StepHistory(bool (TPuzzle::*step)());
+    void SetShortcuts();
     void PlaySound(TSound sound);
     // Board pointer work
     void Catch();

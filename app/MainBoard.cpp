@@ -28,6 +28,7 @@ void TQuiloraMainForm::ImageMouseDown(Qt::MouseButton button, int x, int y)
     FBusy = true;
     if (button == Qt::LeftButton && FPuzzle->DragState == 0) {
         const QPoint p = Confine(x, y);
+        FPuzzle->BeginGesture();
         FPuzzle->SelectAt(p.x(), p.y());
         Catch();
         SetOverrideCursor(FCatchCursor);
@@ -121,8 +122,10 @@ void TQuiloraMainForm::Catch()
 
 void TQuiloraMainForm::ReleaseCatch()
 {
-    if (FPuzzle)
+    if (FPuzzle) {
+        FPuzzle->EndGesture();
         FPuzzle->DragState = 0;
+    }
     ClearOverrideCursor();
     EndConfinement();
 }

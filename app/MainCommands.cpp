@@ -392,6 +392,27 @@ void TQuiloraMainForm::InitialActionExecute()
     FPuzzle->ToInitialPosition();
 }
 
+void TQuiloraMainForm::UndoActionExecute()
+{
+    StepHistory(&TPuzzle::Undo);
+}
+
+void TQuiloraMainForm::RedoActionExecute()
+{
+    StepHistory(&TPuzzle::Redo);
+}
+
+void TQuiloraMainForm::StepHistory(bool (TPuzzle::*step)())
+{
+    // Never in the middle of a drag: the line in the pointer's hold would jump.
+    if (!Playable() || FPuzzle->DragState != 0)
+        return;
+    if (!(FPuzzle.get()->*step)())
+        return;
+    PlaySound(MoveSound);
+    CheckVictory();
+}
+
 void TQuiloraMainForm::TangleActionExecute()
 {
     if (!FPuzzle)

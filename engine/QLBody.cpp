@@ -49,6 +49,11 @@ TCell &TBody::At(TLayer &layer, int column, int row) { return layer[size_t(Index
 
 const TCell &TBody::At(const TLayer &layer, int column, int row) { return layer[size_t(Index(column, row))]; }
 
+bool TBody::SameLayer(const TLayer &a, const TLayer &b)
+{
+    return std::memcmp(a.data(), b.data(), sizeof(TLayer)) == 0;
+}
+
 void TBody::Build(int rows, int columns, bool emptyRow, bool emptyColumn)
 {
     if (!ValidCounts(rows, columns, emptyRow, emptyColumn))

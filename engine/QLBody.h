@@ -40,6 +40,8 @@ public:
     // Checked access: any index outside 1..6 throws std::out_of_range.
     static TCell &At(TLayer &layer, int column, int row);
     static const TCell &At(const TLayer &layer, int column, int row);
+    // Every cell the same, byte for byte.
+    static bool SameLayer(const TLayer &a, const TLayer &b);
 
     void Build(int rows, int columns, bool emptyRow, bool emptyColumn);
     int RowCount() const { return Rows + EmptyRow; }

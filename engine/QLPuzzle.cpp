@@ -23,6 +23,7 @@ void TPuzzle::NewBoard()
     EditMode = true;
     Solved = false;
     Fresh = true;
+    History.Clear();
     // A board that would not fit the view is shrunk now, as the window's next
     // update would do anyway: building every picture at a zoom that is thrown
     // away at once costs seconds for a large photo.
@@ -35,6 +36,7 @@ void TPuzzle::Tangle()
 {
     Solved = false;
     Tangled = true;
+    History.Clear();
     PositionChanged = true;
     if (!EditMode)
         Rescale(); // draws a new random pattern for the random effects
@@ -77,11 +79,50 @@ void TPuzzle::Tangle()
 
 void TPuzzle::ToInitialPosition()
 {
+    const TLayer before = Body.Current;
     Solved = false;
     Tangled = true;
     PositionChanged = true;
     Body.RestoreInitial();
+    if (!EditMode && !TBody::SameLayer(before, Body.Current))
+        History.Record(TMoveStep::Position(before, Body.Current));
     Redraw();
+}
+
+bool TPuzzle::Undo()
+{
+    return StepHistory(true);
+}
+
+bool TPuzzle::Redo()
+{
+    return StepHistory(false);
+}
+
+bool TPuzzle::StepHistory(bool back)
+{
+    if (EditMode || Solved)
+        return false;
+    const TLayer before = Body.Current;
+    if (!(back ? History.Undo(Body) : History.Redo(Body)))
+        return false;
+    PositionChanged = true;
+    for (int c = 1; c <= Body.ColumnCount(); ++c)
+        for (int r = 1; r <= Body.RowCount(); ++r)
+            if (TBody::At(before, c, r).Id != TBody::At(Body.Current, c, r).Id)
+                DrawCell(BoardPoint(c, r));
+    SettleMove();
+    return true;
+}
+
+void TPuzzle::SettleMove()
+{
+    Solved = !EditMode && Body.IsSolved();
+    if (!Solved)
+        return;
+    History.Clear();
+    FGestureStart.reset();
+    SaveSolved(); // the file records the win at once, saved or not
 }
 
 void TPuzzle::SetEffect(TEffectKind kind)

@@ -2,6 +2,7 @@
 
 #include "engine/PuzzleHost.h"
 #include "engine/QLBody.h"
+#include "engine/QLMoveHistory.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLEffect.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // One puzzle: picture, board, effect, name, description, status flags and the
 // working pictures of its view. The view operations draw into the host's board
@@ -59,6 +61,16 @@ public:
     bool InGripZone(int x, int y) const;
     void Drop(int x, int y);
     void ShowAdvice(int x, int y);
+    // A press starts a gesture and the release ends it; whatever the lines
+    // moved in between becomes one step of the history.
+    void BeginGesture();
+    void EndGesture();
+
+    // Moving through the history of play (QLPuzzle.cpp): false when there
+    // was nothing to take back or play again. The changed places are
+    // repainted and a step that solves the puzzle wins it, as a drag does.
+    bool Undo();
+    bool Redo();
 
     // The puzzle file (QLPuzzleFile.cpp); failures throw TQuiloraError.
     // The library file of the puzzle called name.
@@ -96,6 +108,9 @@ public:
     QStringList Description;
     double Zoom = 1.0;
     TBody Body;
+    // The steps of play; cleared whenever the position starts afresh (a new
+    // board, a tangle, loading, a victory).
+    TMoveHistory History;
 
     std::unique_ptr<TBitmap> SourcePicture;
     std::unique_ptr<TBitmap> ScaledPicture;
@@ -118,6 +133,10 @@ public:
 
 private:
     TBitmap *Board() { return FHost.BoardPicture(); }
+    // After a move in play: solved or not; a win goes to the file at once
+    // and ends the history.
+    void SettleMove();
+    bool StepHistory(bool back);
     // The place lies inside the board (empty row and column included).
     bool OnBoard(TBoardPoint place) const;
     // Draws one place into the board picture and returns its rectangle
@@ -132,4 +151,6 @@ private:
     TPuzzleHost &FHost;
     // Where LoadFromFile decodes the thumbnail before taking it.
     std::unique_ptr<TBitmap> ThumbnailScratch;
+    // The cells when the gesture in progress began.
+    std::optional<TLayer> FGestureStart;
 };

@@ -72,9 +72,25 @@ void TPuzzle::Drop(int x, int y)
     DrawStripAt(center.X, center.Y);
     Selected = t;
     Anchor = center;
-    Solved = !EditMode && Body.IsSolved();
-    if (Solved)
-        SaveSolved(); // the file records the win at once, saved or not
+    SettleMove();
+}
+
+void TPuzzle::BeginGesture()
+{
+    EndGesture(); // a release that never came still counts what moved
+    FGestureStart = Body.Current;
+}
+
+void TPuzzle::EndGesture()
+{
+    if (!FGestureStart)
+        return;
+    const TLayer before = *FGestureStart;
+    FGestureStart.reset();
+    if (EditMode || Solved)
+        return;
+    if (const auto step = TMoveStep::Between(Body, before))
+        History.Record(*step);
 }
 
 void TPuzzle::ShowAdvice(int x, int y)

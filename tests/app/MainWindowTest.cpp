@@ -82,7 +82,8 @@ protected:
 TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMarks)
 {
     Form = std::make_unique<TQuiloraMainForm>();
-    ASSERT_EQ(Form->Commands().size(), 50);
+    // The game's 50 commands, then Undo and Redo.
+    ASSERT_EQ(Form->Commands().size(), 52);
     struct TCommand {
         const char *Name, *Category, *Caption, *Hint;
     };
@@ -121,7 +122,14 @@ TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMark
         {"HiddenAction", "Effect", "&Hidden", "Hidden"},
         {"TopSecretAction", "Effect", "Top &Secret", ""},
         {"LowResolutionAction", "Effect", "&Low Resolution", ""},
+        {"UndoAction", "Edit", "&Undo", "Undo the last move"},
+        {"RedoAction", "Edit", "&Redo", "Redo the move undone"},
     };
+    // Only these carry keys (which ones is tested with the shortcuts).
+    const std::set<std::string> keyed{"NewAction",           "OpenAction",       "SaveAction", "SaveAsAction",
+                                      "ExitAction",          "MoreAction",       "LessAction", "ActualSizeAction",
+                                      "HelpAction",          "NextPuzzleAction", "UndoAction", "RedoAction",
+                                      "PreviousPuzzleAction"};
     for (const TCommand &command : commands) {
         const QAction *action = A(command.Name);
         ASSERT_TRUE(action) << command.Name;
@@ -130,7 +138,7 @@ TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMark
         if (*command.Hint) {
             EXPECT_EQ(action->toolTip(), QString::fromLatin1(command.Hint)) << command.Name;
         }
-        EXPECT_TRUE(action->shortcut().isEmpty()) << command.Name;
+        EXPECT_EQ(action->shortcut().isEmpty(), keyed.count(command.Name) == 0) << command.Name;
     }
     for (int tag = 0; tag < 7; ++tag)
         EXPECT_EQ(A(commands[27 + tag].Name)->data().toInt(), tag);
@@ -173,8 +181,8 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
     EXPECT_EQ(items(2),
               QStringList({"MoreAction", "ActualSizeAction", "LessAction", "-", "BestFitAction", "AutoBestFitAction"}));
     EXPECT_EQ(items(3), QStringList({"GridAction", "-", "DescriptionAction", "-", "InitialAction"}));
-    EXPECT_EQ(items(4), QStringList({"TangleAction", "DescriptionAction", "-", "EmptyRowAction", "EmptyColumnAction",
-                                     "-", "SemiEffectAction"}));
+    EXPECT_EQ(items(4), QStringList({"UndoAction", "RedoAction", "-", "TangleAction", "DescriptionAction", "-",
+                                     "EmptyRowAction", "EmptyColumnAction", "-", "SemiEffectAction"}));
     EXPECT_EQ(items(6), QStringList({"ObscureAction", "DarkAction", "TransparentAction", "NegativeAction",
                                      "HiddenAction", "TopSecretAction", "LowResolutionAction"}));
     EXPECT_EQ(items(7), QStringList({"mAutoTangle", "mSound", "mSavePosition"}));
@@ -342,7 +350,7 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     });
     A("TangleAction")->trigger(); // the timer fires inside the animation, which lasts far longer
     Idle();
-    EXPECT_EQ(disabled, 50);
+    EXPECT_EQ(disabled, 52);
     EXPECT_FALSE(handlers);
     EXPECT_EQ(handOver, TSingleInstance::THandling::Busy);
     EXPECT_EQ(Form->WMCopyData(QString()), TSingleInstance::THandling::Handled);

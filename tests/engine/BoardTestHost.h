@@ -63,6 +63,21 @@ inline QImage TestPicture(int width, int height)
     return image;
 }
 
+// Saves a library puzzle one step from solved: row 1 turned by one cell.
+inline void SaveOneShiftFromSolved(TPuzzleHost &host, const QString &name, int width, int height,
+                                   bool storedSolved = false)
+{
+    TPuzzle edited(host);
+    edited.Name = name;
+    edited.SourcePicture->Assign(TestPicture(width, height));
+    edited.NewBoard();
+    edited.Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+    edited.Body.SaveInitial();
+    edited.Tangled = true;
+    edited.Solved = storedSolved;
+    edited.SaveToFile();
+}
+
 // Part of a bitmap as an image, for comparisons.
 inline QImage Region(const TBitmap &bitmap, const QRect &rect)
 {

@@ -236,16 +236,7 @@ TEST(PointerVictory, TheSolvingDropRecordsTheWinInThePuzzleFileAtOnce)
     TBoardTestHost host;
     host.Rows = 2;
     host.Columns = 2;
-    {
-        TPuzzle edited(host);
-        edited.Name = QStringLiteral("Almost");
-        edited.SourcePicture->Assign(TestPicture(200, 100));
-        edited.NewBoard();
-        edited.Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
-        edited.Body.SaveInitial();
-        edited.Tangled = true;
-        edited.SaveToFile();
-    }
+    SaveOneShiftFromSolved(host, QStringLiteral("Almost"), 200, 100);
     const QByteArray saved = folder.Read(QStringLiteral("Almost.ql0"));
     TPuzzle puzzle(host);
     puzzle.Name = QStringLiteral("Almost");
