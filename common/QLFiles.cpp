@@ -186,7 +186,7 @@ void OpenRegularFile(QFile &file, const QString &path, const QString &what, qint
     if (fd.Get() < 0)
         RefuseRead(state, path, what, maxBytes);
     errno = 0;
-    if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    if (!file.open(fd.Get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         Refuse("Cannot open the %1 %2", what, path, FileErrorText(errno, &file));
     fd.Release(); // the file owns it now
 }

@@ -193,27 +193,44 @@ QString PlainFileName(const QString &text)
 // Every call that takes a file name as text passes over a name that is not
 // valid UTF-8 (one copied from an older Windows system), so such a puzzle
 // could be neither listed, opened nor deleted. It is renamed once to its name
-// read as file texts are read, made plain and unique; it never replaces a file.
-void RenameUndecodableFiles(const QString &folder)
+// read as file texts are read, made plain and unique; it never replaces a
+// file. The new name, or nothing when it cannot be renamed.
+QString RenameUndecodable(const QByteArray &folder, QByteArrayView file)
+{
+    const QString name = PlainFileName(DecodeFileText(file.chopped(4)));
+    if (name.isEmpty())
+        return {};
+    const QString unique = UniquePuzzleName(name);
+    const QByteArray from = folder + '/' + file.toByteArray();
+    const QByteArray to = QFile::encodeName(PuzzleFileName(unique));
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? unique
+                                                                                                   : QString();
+}
+
+// The names of every "*.ql0" in the folder, the extension as written, in one
+// pass over the folder. Entries that are no regular file are left to the
+// reading, which refuses them.
+QStringList PuzzleNamesIn(const QString &folder)
 {
     const QByteArray folderBytes = QFile::encodeName(folder);
+    QStringList names;
     std::vector<QByteArray> undecodable;
     if (DIR *dir = ::opendir(folderBytes.constData())) {
         while (const dirent *entry = ::readdir(dir)) {
             const QByteArrayView file(entry->d_name);
-            if (file.size() > 4 && file.endsWith(".ql0") && !file.isValidUtf8())
+            if (file.size() <= 4 || !file.endsWith(".ql0") || entry->d_type == DT_DIR)
+                continue;
+            if (file.isValidUtf8())
+                names.append(QFile::decodeName(file.chopped(4).toByteArray()));
+            else
                 undecodable.push_back(file.toByteArray());
         }
         ::closedir(dir);
     }
-    for (const QByteArray &file : undecodable) {
-        const QString name = PlainFileName(DecodeFileText(QByteArrayView(file).chopped(4)));
-        if (name.isEmpty())
-            continue;
-        const QByteArray from = folderBytes + '/' + file;
-        const QByteArray to = QFile::encodeName(PuzzleFileName(UniquePuzzleName(name)));
-        ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    }
+    for (const QByteArray &file : undecodable)
+        if (const QString name = RenameUndecodable(folderBytes, file); !name.isEmpty())
+            names.append(name);
+    return names;
 }
 } // namespace
 
@@ -225,17 +242,8 @@ QList<TLibraryEntry> ListLibrary()
         throw TQuiloraError(Translate(QStringLiteral("The puzzle library folder %1 does not exist"))
                                 .arg(QDir::toNativeSeparators(folder)));
 
-    RenameUndecodableFiles(folder);
-
     // Exactly the files a puzzle name leads to: the extension as written.
-    QStringList names;
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.ql0")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::NoSort);
-    for (const QString &file : files) {
-        const QString name = file.chopped(4);
-        if (!name.isEmpty())
-            names.append(name);
-    }
+    QStringList names = PuzzleNamesIn(folder);
     std::sort(names.begin(), names.end(), LibraryNameLess);
 
     // Reading and decoding the thumbnails is the work; spread it over the cores.
