@@ -204,7 +204,7 @@ QString RenameUndecodable(const QByteArray &folder, QByteArrayView file)
     const QByteArray from = folder + '/' + file.toByteArray();
     const QByteArray to = QFile::encodeName(PuzzleFileName(unique));
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? unique
-                                                                                                   : QString();
+                                                                                                    : QString();
 }
 
 // The names of every "*.ql0" in the folder, the extension as written, in one
