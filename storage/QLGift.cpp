@@ -104,12 +104,13 @@ int PackGift(const QStringList &names, const QString &packagePath)
         const QByteArray puzzle = ResetCopy(name, work);
         if (puzzle.size() > std::numeric_limits<std::int32_t>::max())
             throw TQuiloraError(Translate(QStringLiteral("The puzzle %1 is too large for a gift")).arg(name));
+        const QByteArray storedName = EncodeFileText(name);
         // A taker refuses a package over the limit, so none is made.
-        if (package.size() + name.size() * 3 + 5 + puzzle.size() > MaxGiftFileSize)
+        if (package.size() + storedName.size() + 5 + puzzle.size() > MaxGiftFileSize)
             throw TQuiloraError(Translate(QStringLiteral("The gift would be larger than %1 MB, which cannot be "
                                                          "taken; choose fewer puzzles"))
                                     .arg(MaxGiftFileSize / (1024 * 1024)));
-        package.append(EncodeFileText(name)).append('\0');
+        package.append(storedName).append('\0');
         AppendInt32(package, static_cast<std::int32_t>(puzzle.size()));
         package.append(puzzle);
     }

@@ -8,14 +8,14 @@
 #include <map>
 
 // The encoder's quality shows in the quantisation tables it writes: at quality
-// q the standard tables of the JPEG specification (Annex K) are scaled by
+// q the well-known base tables every JPEG encoder starts from are scaled by
 // 200 - 2q percent (5000 / q below 50), rounded, and kept within 1..255.
 
 namespace
 {
 using TTable = std::array<int, 64>;
 
-// Annex K.1 and K.2, in natural (row by row) order.
+// The base luminance and chrominance tables, in natural (row by row) order.
 constexpr TTable LuminanceBase{16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
                                14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
                                18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,

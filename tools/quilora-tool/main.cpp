@@ -3,6 +3,7 @@
 #include "common/QLPaths.h"
 #include "common/QLText.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLPuzzleFile.h"
 #include "imaging/QLPicture.h"
 #include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
@@ -32,8 +33,6 @@ namespace
 {
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
-// A description is a few lines; anything near this is not one.
-constexpr qint64 MaxDescriptionFileSize = 1024 * 1024;
 
 const char *const UsageText =
     "usage: quilora-tool info FILE [--header-only] | list [--library DIR] | "
@@ -222,8 +221,7 @@ TEffectKind ParseEffect(const QString &text)
 
 QStringList ReadDescriptionFile(const QString &path)
 {
-    const QString text =
-        DecodeFileText(ReadWholeFile(path, QStringLiteral("description file"), MaxDescriptionFileSize));
+    const QString text = DecodeFileText(ReadWholeFile(path, QStringLiteral("description file"), MaxDescriptionBytes));
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the ending of the last line starts no new one
