@@ -2,28 +2,105 @@
 #include "app/QLDM.h"
 #include "app/QLResources.h"
 #include "app/QLSingleInstance.h"
+#include "common/QLPaths.h"
 #include "mail/Mail.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+int EndSignalPair[2] = {-1, -1};
+
+void OnEndSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(EndSignalPair[1], &byte, 1);
+}
+
+// SIGTERM (a logout, kill) and SIGINT (Ctrl+C in a terminal) close the window
+// as the player would, so placement and choices are kept. The handler only
+// wakes the event loop, which does the closing; a signal that comes while the
+// window is being made waits for it.
+void CatchEndSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, EndSignalPair) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+void CloseOnEndSignals(QWidget &window)
+{
+    if (EndSignalPair[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(EndSignalPair[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(EndSignalPair[0], &byte, 1);
+        // An open dialog holds the window's event loop: it goes first.
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+                dialog->reject();
+        window.close();
+    });
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quilora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.04"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILORA_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QApplication::translate("main", "A picture-puzzle game: turn pictures into puzzles, solve them and send "
+                                        "them to friends as gifts."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("gift"),
+        QApplication::translate("main", "A gift package (.qlg) to take into the library; a running game takes "
+                                        "it over."),
+        QStringLiteral("[gift]"));
+    // --help and --version answer without a display. Anything else is judged
+    // once the application has taken its own options (-platform, -style) out.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw.append(QString::fromLocal8Bit(argv[i]));
+    if (parser.parse(raw) && (parser.isSet(help) || parser.isSet(version))) {
+        const QCoreApplication core(argc, argv);
+        parser.process(core); // answers and ends the program
+    }
 
-    const QStringList arguments = QApplication::arguments();
-    const QString argument = HandOverArgument(arguments.value(1));
+    QApplication application(argc, argv);
+    // Wayland finds the launcher's icon and name by this.
+    QApplication::setDesktopFileName(QStringLiteral("io.sourceforge.quilora.Quilora"));
+    parser.process(application);
+    const QString argument = HandOverArgument(parser.positionalArguments().value(0));
 
     TSingleInstance instance;
     if (instance.Start(argument) == TSingleInstance::TRole::HandedOver)
         return 0;
+    // Only the first instance: a later start waiting on the first stays easy to end.
+    CatchEndSignals();
 
+    SeedLibrary();
     QApplication::setWindowIcon(ProgramIcon());
     TQuiloraMainForm mainForm(argument);
     TQLDataModule dataModule;
     instance.SetHandler([&mainForm](const QString &handedOver) { return mainForm.WMCopyData(handedOver); });
     mainForm.show();
+    CloseOnEndSignals(mainForm);
     CleanMailOutbox();
     return application.exec();
 }

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace
@@ -42,10 +41,8 @@ int SendMailMessage(const QString &recipients, const QString &subject, const QSt
 QString MailOutboxFolder()
 {
     QString folder = OutboxOverride();
-    if (folder.isEmpty()) {
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        folder = cache.isEmpty() ? ProgramFolder() + QStringLiteral("Outbox") : cache + QStringLiteral("/Outbox");
-    }
+    if (folder.isEmpty())
+        folder = MailOutboxFolderDefault();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -6,6 +6,8 @@ endif()
 if(EXISTS ${HELP})
   file(COPY ${HELP}/ DESTINATION ${BIN}/help)
 endif()
+# The build tree keeps everything beside the program.
+file(COPY ${MARKER} DESTINATION ${BIN})
 # A rebuild never touches a player's puzzles: seed only a new library.
 if(NOT EXISTS ${BIN}/Puzzles)
   file(MAKE_DIRECTORY ${BIN}/Puzzles)

@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless; then runs the tests below the
-# windows a second time under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test headless, builds and checks the Debian
+# package; then runs the tests below the windows a second time under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${QUILORA_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+
+# The Debian package, packed from the tree just built, checked as a
+# distribution checks it, then unpacked and used in a temporary root.
+if [ "${QUILORA_SKIP_PACKAGE:-0}" != 1 ]; then
+  deb=$(QUILORA_PACKAGE_DIR="${QUILORA_BUILD_DIR:-build}" ./scripts/package.sh | tail -n 1)
+  echo "== lintian $deb"
+  lintian --fail-on error "$deb"
+  echo "== $deb unpacked and used"
+  tests/package/installed_root.sh "$deb"
+fi
 
 if [ "${QUILORA_SKIP_SANITIZERS:-0}" != 1 ]; then
   sanitized=(test_common test_imaging test_engine test_storage test_mail test_tools)

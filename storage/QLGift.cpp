@@ -118,6 +118,22 @@ int PackGift(const QStringList &names, const QString &packagePath)
     return static_cast<int>(names.size());
 }
 
+QByteArrayView FirstGiftPuzzle(QByteArrayView package)
+{
+    TByteReader reader(package);
+    if (reader.Remaining() < 4)
+        return {};
+    const std::int32_t count = reader.ReadInt32();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::optional<TGiftEntry> entry = ReadEntry(reader);
+        if (!entry)
+            return {};
+        if (IsPlainFileName(DecodeFileText(entry->Name)))
+            return entry->Puzzle;
+    }
+    return {};
+}
+
 TTakeResult TakeGift(const QString &fileName)
 {
     const QByteArray package = ReadWholeFile(fileName, QStringLiteral("gift package"), MaxGiftFileSize);

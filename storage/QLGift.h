@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,11 @@
 // are not changed. Returns the number packed. A name that is not a plain file
 // name, a missing or damaged puzzle, or a failed write throws TQuiloraError.
 int PackGift(const QStringList &names, const QString &packagePath);
+
+// The file of the first puzzle a taker would add from a gift package whole
+// in memory (the first entry with a plain name), as a view into it. Empty
+// when there is none or the package ends inside an entry before it.
+QByteArrayView FirstGiftPuzzle(QByteArrayView package);
 
 struct TTakeResult {
     int Added = 0;

@@ -18,8 +18,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# A program folder of its own, so the player's library and settings stay untouched.
+# A portable program folder of its own, so the player's library and settings stay untouched.
 cp "$build/bin/quilora" "$work/"
+touch "$work/portable"
 mkdir -p "$work/Puzzles"
 [ -d "$build/bin/Sound" ] && cp -r "$build/bin/Sound" "$work/"
 printf '[TQuiloraMainForm]\r\nShowAtStartAction_Checked=False\r\n' > "$work/quilora.INI"
