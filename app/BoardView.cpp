@@ -11,6 +11,8 @@ TBoardView::TBoardView(QWidget *parent) : QWidget(parent), FBitmap(NewBitmap24()
     setObjectName(QStringLiteral("Image"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // The board takes the keys of keyboard play.
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(0, 0);
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -50,7 +51,7 @@ const char *const StoredChoices[] = {
     "Action3x3",         "Action3x4",           "Action3x5",         "Action4x2",
     "Action4x3",         "Action4x4",           "Action4x5",         "Action5x2",
     "Action5x3",         "Action5x4",           "Action5x5",         "ShowAtStartAction",
-    "mAutoTangle",       "LowResolutionAction", "mSavePosition",
+    "mAutoTangle",       "LowResolutionAction", "mSavePosition",     "mStatusBar",
 };
 
 const char *const EffectCommands[] = {"ObscureAction", "DarkAction",      "TransparentAction",  "NegativeAction",
@@ -257,8 +258,9 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     CreateCommands();
     CreateMenus();
     CreateSpeedBar();
+    CreateStatusBar();
 
-    const QString soundFolder = ProgramFolder() + QStringLiteral("Sound/");
+    const QString soundFolder = SoundFolder();
     FMoveSound = std::make_unique<TGameSound>();
     FAdviceSound = std::make_unique<TGameSound>();
     FVictorySound = std::make_unique<TGameSound>();
@@ -275,6 +277,11 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
         size = size.boundedTo(screen->availableSize() * 9 / 10);
     resize(size);
 
+    // Pictures, gifts and puzzles come in by drag and drop and by the clipboard too.
+    setAcceptDrops(true);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &TQuiloraMainForm::UpdateClipboardState);
+    UpdateClipboardState();
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TQuiloraMainForm::ActionListUpdate);
     AttachBoardHandlers();
@@ -464,11 +471,18 @@ void TQuiloraMainForm::CreateCommands()
                &F::UndoActionExecute);
     AddCommand(QStringLiteral("RedoAction"), edit, QStringLiteral("&Redo"), QStringLiteral("Redo the move undone"),
                &F::RedoActionExecute);
+    AddCommand(QStringLiteral("HintAction"), edit, QStringLiteral("&Hint"), QStringLiteral("Show the next move"),
+               &F::HintActionExecute);
+    AddCommand(QStringLiteral("ShowSolutionAction"), edit, QStringLiteral("Show &Solution..."),
+               QStringLiteral("Play the solution to the end"), &F::ShowSolutionActionExecute);
+    AddCommand(QStringLiteral("PastePictureAction"), edit, QStringLiteral("&Paste Picture"),
+               QStringLiteral("New puzzle from the picture on the clipboard"), &F::PastePictureActionExecute);
     SetShortcuts();
 
     AddOption(QStringLiteral("mAutoTangle"), QStringLiteral("&Auto Tangle"), false);
     AddOption(QStringLiteral("mSound"), QStringLiteral("&Sound"), true);
     AddOption(QStringLiteral("mSavePosition"), QStringLiteral("Save &Position"), true);
+    AddOption(QStringLiteral("mStatusBar"), QStringLiteral("&Status Bar"), true);
     QAction *example = new QAction(QStringLiteral("&Show example"), this);
     example->setObjectName(QStringLiteral("mShowExample"));
     // The example never touches the puzzle, so it stays usable while a tangle runs.
@@ -498,6 +512,8 @@ void TQuiloraMainForm::SetShortcuts()
         {"PreviousPuzzleAction", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_PageUp},
         {"UndoAction", QKeySequence::Undo, Qt::CTRL | Qt::Key_Z},
         {"RedoAction", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+        {"HintAction", QKeySequence::UnknownKey, Qt::Key_H},
+        {"PastePictureAction", QKeySequence::Paste, Qt::CTRL | Qt::Key_V},
     };
     for (const TShortcut &shortcut : shortcuts) {
         QAction *action = Action(QString::fromLatin1(shortcut.Name));
@@ -529,10 +545,10 @@ void TQuiloraMainForm::CreateMenus()
     QMenu *zoom = bar->addMenu(QStringLiteral("&Zoom"));
     add(zoom, {"MoreAction", "ActualSizeAction", "LessAction", "", "BestFitAction", "AutoBestFitAction"});
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
-    add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction"});
+    add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction", "", "mStatusBar"});
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    add(edit, {"UndoAction", "RedoAction", "", "TangleAction", "DescriptionAction", "", "EmptyRowAction",
-               "EmptyColumnAction", "", "SemiEffectAction"});
+    add(edit, {"UndoAction", "RedoAction", "", "HintAction", "ShowSolutionAction", "", "PastePictureAction", "",
+               "TangleAction", "DescriptionAction", "", "EmptyRowAction", "EmptyColumnAction", "", "SemiEffectAction"});
 
     // The sixteen splits as four columns side by side, one per column count.
     FSplitMenu = bar->addMenu(QStringLiteral("Split"));
@@ -590,6 +606,7 @@ void TQuiloraMainForm::CreateSpeedBar()
         {"GiftSpeedItem", "CreateGiftAction"},
         {"GridSpeedItem", "GridAction"},
         {"TangleSpeedItem", "TangleAction"},
+        {"HintSpeedItem", "HintAction"},
         {"DescriptionSpeedItem", "DescriptionAction"},
         {"PreviousPuzzleSpeedItem", "PreviousPuzzleAction"},
         {"NextPuzzleSpeedItem", "NextPuzzleAction"},
@@ -872,10 +889,7 @@ void TQuiloraMainForm::showEvent(QShowEvent *event)
 void TQuiloraMainForm::FormShow()
 {
     if (!FStartArgument.isEmpty()) {
-        bool taken = false;
-        const QString first = TakeGiftFile(FStartArgument, taken);
-        if (taken)
-            OpenPuzzle(first);
+        TakeFile(FStartArgument, false);
         return;
     }
     OpenForm()->FillFromLibrary();
@@ -911,6 +925,8 @@ void TQuiloraMainForm::keyPressEvent(QKeyEvent *event)
         Guarded([this] { HelpActionExecute(); });
         return;
     }
+    if (BoardKey(*event))
+        return;
     QMainWindow::keyPressEvent(event);
 }
 
@@ -978,8 +994,13 @@ void TQuiloraMainForm::ActionListUpdate()
     enable("InitialAction", P && !E);
     // Moving through the history only while a tangled puzzle is played and no drag holds a line.
     const bool playing = P && !E && !S && T && FPuzzle->DragState == 0;
-    enable("UndoAction", playing && FPuzzle->History.CanUndo());
-    enable("RedoAction", playing && FPuzzle->History.CanRedo());
+    // After a shown solution the way back stays open.
+    const bool stepping = playing || (P && S && FPuzzle->SolutionShown);
+    enable("UndoAction", stepping && FPuzzle->History.CanUndo());
+    enable("RedoAction", stepping && FPuzzle->History.CanRedo());
+    enable("HintAction", playing);
+    enable("ShowSolutionAction", playing);
+    enable("PastePictureAction", FClipboardUsable);
     enable("NextPuzzleAction", !E && !empty && !OpenForm()->AtEnd());
     enable("PreviousPuzzleAction", !E && !empty && !OpenForm()->AtBeginning());
     enable("MoreAction", P && FPuzzle->CanZoomIn() && !AB);
@@ -993,6 +1014,7 @@ void TQuiloraMainForm::ActionListUpdate()
         Checked(QStringLiteral("SendByEMailAction")) || Checked(QStringLiteral("SaveOnDiskAction"));
     if (FGiftAimForm && FGiftAimForm->OKBitBtn->isEnabled() != destination)
         FGiftAimForm->OKBitBtn->setEnabled(destination);
+    UpdatePlayStatus();
 }
 
 void TQuiloraMainForm::DisableCommands()

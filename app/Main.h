@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QLPlayRecord.h"
 #include "app/QLSingleInstance.h"
 #include "engine/PuzzleHost.h"
 #include "engine/QLPuzzle.h"
@@ -15,7 +16,10 @@
 #include <memory>
 
 class QAction;
+class QImage;
+class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 class TAboutForm;
 class TBoardArea;
@@ -42,7 +46,7 @@ public:
     explicit TQuiloraMainForm(const QString &startArgument = QString(), QWidget *parent = nullptr);
     ~TQuiloraMainForm() override;
 
-    // A second start handed over its argument (a gift file, or nothing).
+    // A second start handed over its argument (a gift or puzzle file, or nothing).
     TSingleInstance::THandling WMCopyData(const QString &argument);
 
     TOpenForm *OpenForm();
@@ -53,7 +57,7 @@ public:
 
     // Every command by its name ("TangleAction", "Action3x2", "mSound"...); nullptr if unknown.
     QAction *Action(const QString &name) const;
-    // The commands in list order: the game's 50, then Undo and Redo.
+    // The commands in list order: the game's 50, then Undo, Redo and Paste Picture.
     const QList<QAction *> &Commands() const { return FCommands; }
     TPuzzle *Puzzle() const { return FPuzzle.get(); }
 
@@ -92,6 +96,12 @@ public:
     TEffectKind CurrentEffectKind() const { return FEffectKind; }
     QRect Confinement() const { return FConfinement; }
     bool Confined() const { return FConfined; }
+    // Moves and play time of the current puzzle; tests give the clock their own time.
+    TPlayClock &PlayClock() { return FPlayClock; }
+    int HintsUsed() const { return FHintsUsed; }
+    QLabel *PlayStatus() const { return FPlayStatus; }
+    // Brings the status bar up to date and runs the clock only while the game is played.
+    void UpdatePlayStatus();
 
     // Board pointer handlers, in board view pixels.
     void ImageMouseDown(Qt::MouseButton button, int x, int y);
@@ -134,6 +144,8 @@ public:
     void InitialActionExecute();
     void UndoActionExecute();
     void RedoActionExecute();
+    void HintActionExecute();
+    void ShowSolutionActionExecute();
     void TangleActionExecute();
     void DescriptionActionExecute();
     void EmptyRowActionExecute();
@@ -143,12 +155,16 @@ public:
     void AboutActionExecute();
     void HelpActionExecute();
     void ShowExample();
+    void PastePictureActionExecute();
 
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -183,6 +199,8 @@ private:
     void RebuildEditedPuzzle();
     void StepPuzzle(bool forward);
     void StepHistory(bool (TPuzzle::*step)());
+    // Runs board work that animates at the tangle's pace, with every command off meanwhile.
+    void Animated(const std::function<void()> &work);
     void SetShortcuts();
     void PlaySound(TSound sound);
     // Board pointer work
@@ -195,6 +213,28 @@ private:
     void SetOverrideCursor(const QCursor &cursor);
     void ClearOverrideCursor();
     bool Playable() const;
+    // Files and pictures from outside (MainDrop.cpp)
+    bool TakesOutsideInput() const;
+    void UpdateClipboardState();
+    // A dropped or handed-over file by its kind; a picture only when picturesToo.
+    void TakeFile(const QString &fileName, bool picturesToo);
+    void TakePuzzleFile(const QString &fileName);
+    // New from a picture file: the save question first, then the dialogs New shows.
+    void NewFromPicture(const QString &fileName);
+    void NewFromImage(const QImage &image, const QString &name);
+    // Keyboard play on the board; false for keys it does not use.
+    bool BoardKey(const QKeyEvent &event);
+    // Moves and time start again for a puzzle just opened, made or tangled;
+    // an opened one takes back what was kept with its saved position.
+    void StartPlayRecord(bool keptProgress);
+    void RecordVictory();
+    void KeepProgress();
+    // The puzzle's results are gone (deleted, or tangled anew).
+    void ForgetResults(const QString &name);
+    // Runs work on the results file; a failure there never stops the game.
+    void WithPlayRecords(const std::function<void(TPlayRecords &)> &work);
+    bool HasPlayRecord() const;
+    void CreateStatusBar();
     // Gift work
     bool SaveGiftOnDisk();
     static QString ExistingFolder(const QString &folder);
@@ -211,11 +251,19 @@ private:
     bool FShown = false;
     bool FOverrideCursor = false;
     bool FConfined = false;
+    bool FClipboardUsable = false;
     QRect FConfinement;
     QString FStartArgument;
     QString FOpenPictureFolder = QStringLiteral("OpenPicture");
     QString FSaveGiftFolder = QStringLiteral("SaveGift");
     QString FTakeGiftFolder = QStringLiteral("TakeGift");
+
+    TPlayClock FPlayClock;
+    QLabel *FPlayStatus = nullptr;
+    QTimer *FPlayTimer = nullptr;
+    // What the status bar says after this opening's victory.
+    QString FVictoryText;
+    int FHintsUsed = 0;
 
     QCursor FReadyCursor, FCatchCursor, FHorizontalCursor, FVerticalCursor;
     std::unique_ptr<TGameSound> FMoveSound, FAdviceSound, FVictorySound;

@@ -134,6 +134,7 @@ void TQuiloraMainForm::CheckVictory()
 {
     if (!FPuzzle || !FPuzzle->Solved)
         return;
+    RecordVictory();
     PlaySound(VictorySound);
     FBoardView->hide();
     ReleaseCatch();

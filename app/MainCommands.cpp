@@ -10,6 +10,8 @@
 #include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
+#include "engine/QLSolver.h"
+#include "imaging/QLPictureKinds.h"
 #include "storage/QLLibrary.h"
 #include "storage/QLSaving.h"
 
@@ -60,6 +62,8 @@ bool TQuiloraMainForm::OpenPuzzle(const QString &name)
     SetCaption(name);
     AttachBoardHandlers();
     ShowSolvedState();
+    FBoardView->setFocus();
+    StartPlayRecord(true);
     return true;
 }
 
@@ -133,6 +137,7 @@ bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
             return false;
         }
     }
+    ForgetResults(name);
     if (FPuzzle && FPuzzle->Name == name)
         CloseCurrentPuzzle();
     return true;
@@ -203,6 +208,7 @@ void TQuiloraMainForm::RebuildEditedPuzzle()
     ImageSpeedBarResize();
     if (Checked(QStringLiteral("mAutoTangle")) && FPuzzle)
         TangleActionExecute();
+    StartPlayRecord(false);
 }
 
 void TQuiloraMainForm::RunGridCommand()
@@ -216,13 +222,16 @@ void TQuiloraMainForm::RunGridCommand()
 
 void TQuiloraMainForm::NewActionExecute()
 {
-    const QString fileName = Prompts().OpenFileName(
-        this, Translate(QStringLiteral("Open a picture to create puzzle")), ExistingFolder(FOpenPictureFolder),
-        QStringLiteral("All (*.gif *.jpg *.bmp);;CompuServe GIF Image (*.gif);;JPEG Image File (*.jpg);;"
-                       "Bitmaps (*.bmp)"));
+    const QString fileName = Prompts().OpenFileName(this, Translate(QStringLiteral("Open a picture to create puzzle")),
+                                                    ExistingFolder(FOpenPictureFolder), PictureFileFilter());
     if (fileName.isEmpty())
         return;
     FOpenPictureFolder = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    NewFromPicture(fileName);
+}
+
+void TQuiloraMainForm::NewFromPicture(const QString &fileName)
+{
     if (!QuerySavePuzzle())
         return;
     ReleaseCatch();
@@ -249,8 +258,10 @@ void TQuiloraMainForm::NewActionExecute()
         RunGridCommand();
     ImageSpeedBarResize();
     SetCaption(FPuzzle->PictureName);
+    FBoardView->setFocus();
     if (Checked(QStringLiteral("mAutoTangle")))
         TangleActionExecute();
+    StartPlayRecord(false);
 }
 
 void TQuiloraMainForm::OpenActionExecute()
@@ -275,6 +286,7 @@ void TQuiloraMainForm::SaveActionExecute()
         return;
     if (!FPuzzle->EditMode) {
         FPuzzle->SaveState();
+        KeepProgress();
         return;
     }
     const QString name = FPuzzle->Name;
@@ -286,11 +298,14 @@ void TQuiloraMainForm::SaveActionExecute()
         FBoardView->show();
         throw;
     }
+    // A puzzle tangled anew starts without results.
+    ForgetResults(name);
     ImageSpeedBarResize();
     FBoardView->show();
     SetCaption(name);
     AttachBoardHandlers();
     ShowSolvedState();
+    StartPlayRecord(false);
     OpenForm()->FillFromLibrary();
     OpenForm()->Locate(name);
 }
@@ -314,6 +329,7 @@ void TQuiloraMainForm::EditActionExecute()
     ImageSpeedBarResize();
     if (Checked(QStringLiteral("mAutoTangle")))
         TangleActionExecute();
+    StartPlayRecord(false);
 }
 
 void TQuiloraMainForm::StepPuzzle(bool forward)
@@ -405,7 +421,9 @@ void TQuiloraMainForm::RedoActionExecute()
 void TQuiloraMainForm::StepHistory(bool (TPuzzle::*step)())
 {
     // Never in the middle of a drag: the line in the pointer's hold would jump.
-    if (!Playable() || FPuzzle->DragState != 0)
+    // A shown solution may be taken back from its win.
+    const bool shownWin = FPuzzle && FPuzzle->Solved && FPuzzle->SolutionShown;
+    if ((!Playable() && !shownWin) || FPuzzle->DragState != 0)
         return;
     if (!(FPuzzle.get()->*step)())
         return;
@@ -413,15 +431,41 @@ void TQuiloraMainForm::StepHistory(bool (TPuzzle::*step)())
     CheckVictory();
 }
 
-void TQuiloraMainForm::TangleActionExecute()
+void TQuiloraMainForm::HintActionExecute()
 {
-    if (!FPuzzle)
+    if (!Playable() || !FPuzzle->Tangled || FPuzzle->DragState != 0)
         return;
+    // Worked out afresh from wherever the player is now.
+    const std::optional<TLineShift> move = NextHint(FPuzzle->Body);
+    if (!move)
+        return;
+    ++FHintsUsed;
+    UpdatePlayStatus();
+    PlaySound(AdviceSound);
+    FPuzzle->ShowHint(*move);
+}
+
+void TQuiloraMainForm::ShowSolutionActionExecute()
+{
+    if (!Playable() || !FPuzzle->Tangled || FPuzzle->DragState != 0)
+        return;
+    if (Ask(this,
+            Translate(QStringLiteral("Show the solution? The picture will be revealed, and this game will not count "
+                                     "as a result. You can undo the moves afterwards.")),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    const std::vector<TLineShift> moves = SolveBoard(FPuzzle->Body);
+    Animated([this, &moves] { FPuzzle->PlaySolution(moves); });
+    CheckVictory();
+}
+
+void TQuiloraMainForm::Animated(const std::function<void()> &work)
+{
     ReleaseCatch();
     DisableCommands();
     FTangling = true;
     try {
-        FPuzzle->Tangle();
+        work();
     } catch (...) {
         FTangling = false;
         EnableCommands();
@@ -429,6 +473,16 @@ void TQuiloraMainForm::TangleActionExecute()
     }
     FTangling = false;
     EnableCommands();
+}
+
+void TQuiloraMainForm::TangleActionExecute()
+{
+    if (!FPuzzle)
+        return;
+    Animated([this] { FPuzzle->Tangle(); });
+    if (FPuzzle->FileName.isEmpty())
+        ForgetResults(FPuzzle->Name);
+    StartPlayRecord(false);
 }
 
 void TQuiloraMainForm::DescriptionActionExecute()
@@ -486,7 +540,7 @@ void TQuiloraMainForm::AboutActionExecute()
 void TQuiloraMainForm::HelpActionExecute()
 {
     // A missing help file or browser is not reported.
-    OpenUrl(QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("help/index.html")));
+    OpenUrl(QUrl::fromLocalFile(HelpFolder() + QStringLiteral("index.html")));
 }
 
 void TQuiloraMainForm::ShowExample()
@@ -515,12 +569,7 @@ TSingleInstance::THandling TQuiloraMainForm::WMCopyData(const QString &argument)
         FOpenForm->CancelBitBtn->click();
 
     if (!argument.isEmpty()) {
-        Guarded([this, argument] {
-            bool taken = false;
-            const QString first = TakeGiftFile(argument, taken);
-            if (taken && QuerySavePuzzle())
-                OpenPuzzle(first);
-        });
+        Guarded([this, argument] { TakeFile(argument, false); });
     }
     if (isMinimized())
         showNormal();

@@ -66,7 +66,7 @@ void SetupIni(CSimpleIniA &ini)
 QString SettingsFileName()
 {
     const QString &name = SettingsFileOverride();
-    return name.isEmpty() ? ProgramFolder() + ProgramBaseName() + QStringLiteral(".INI") : name;
+    return name.isEmpty() ? SettingsFolder() + ProgramBaseName() + QStringLiteral(".INI") : name;
 }
 
 void SetSettingsFileName(const QString &fileName)
@@ -75,8 +75,17 @@ void SetSettingsFileName(const QString &fileName)
 }
 
 struct TSettingsFile::TData {
+    // An entry set, or taken out; with no key, the whole section goes.
     struct TWrite {
         QByteArray Section, Key, Value;
+        bool Removal = false;
+        void ApplyTo(CSimpleIniA &ini) const
+        {
+            if (Removal)
+                ini.Delete(Section.constData(), Key.isEmpty() ? nullptr : Key.constData(), true);
+            else
+                ini.SetValue(Section.constData(), Key.constData(), Value.constData());
+        }
     };
     CSimpleIniA Ini;
     std::vector<TWrite> Writes;
@@ -121,7 +130,21 @@ bool TSettingsFile::ReadBool(const QString &section, const QString &key, bool de
 void TSettingsFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     TData::TWrite write{SingleLine(section), SingleLine(key), SingleLine(value)};
-    FData->Ini.SetValue(write.Section.constData(), write.Key.constData(), write.Value.constData());
+    if (write.Key.isEmpty())
+        return; // an entry needs a name
+    write.ApplyTo(FData->Ini);
+    FData->Writes.push_back(std::move(write));
+}
+
+void TSettingsFile::RemoveSection(const QString &section)
+{
+    RemoveKey(section, QString());
+}
+
+void TSettingsFile::RemoveKey(const QString &section, const QString &key)
+{
+    TData::TWrite write{SingleLine(section), SingleLine(key), QByteArray(), true};
+    write.ApplyTo(FData->Ini);
     FData->Writes.push_back(std::move(write));
 }
 
@@ -150,7 +173,7 @@ void TSettingsFile::Save()
     SetupIni(fresh);
     LoadInto(fresh, FPath);
     for (const TData::TWrite &write : FData->Writes)
-        fresh.SetValue(write.Section.constData(), write.Key.constData(), write.Value.constData());
+        write.ApplyTo(fresh);
     std::string text;
     if (fresh.Save(text, false) < 0)
         throw TQuiloraError(Translate(QStringLiteral("Cannot write the settings file %1")).arg(ShownPath(FPath)));

@@ -37,6 +37,10 @@ public:
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value); // "True"/"False"
+    // Takes the section and all its entries out; Save then removes it from disk too.
+    void RemoveSection(const QString &section);
+    // Takes one entry out; a section left empty goes with it.
+    void RemoveKey(const QString &section, const QString &key);
 
     // Writes the whole file through QSaveFile; throws TQuiloraError on failure.
     // Entries written by others since this object read the file are kept: only

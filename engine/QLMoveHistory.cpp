@@ -1,8 +1,5 @@
 #include "engine/QLMoveHistory.h"
 
-namespace
-{
-// Rotates one line by cells places (either sign, any size) through the board's own move.
 void ShiftLine(TBody &body, const TLineShift &shift)
 {
     const bool row = shift.Line == TLineKind::Row;
@@ -16,6 +13,8 @@ void ShiftLine(TBody &body, const TLineShift &shift)
         body.Shift(BoardPoint(shift.Index, 1), BoardPoint(shift.Index, to));
 }
 
+namespace
+{
 // The same rotation with the fewest cells: -1 rather than +2 on a line of three.
 int Nearest(int cells, int length)
 {

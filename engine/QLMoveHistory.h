@@ -19,6 +19,10 @@ struct TLineShift {
     bool operator==(const TLineShift &) const = default;
 };
 
+// Rotates one line of the board's cells by shift.Cells places (either sign,
+// any size) through the board's own move.
+void ShiftLine(TBody &body, const TLineShift &shift);
+
 // A change of the whole position (Initial Position, or a gesture that moved
 // more than one line): the cells before and after.
 struct TPositionChange {

@@ -2,6 +2,7 @@
 
 #include "common/QLRandom.h"
 
+#include <algorithm>
 #include <vector>
 
 TPuzzle::TPuzzle(TPuzzleHost &host)
@@ -23,7 +24,8 @@ void TPuzzle::NewBoard()
     EditMode = true;
     Solved = false;
     Fresh = true;
-    History.Clear();
+    StartPlayAfresh();
+    ResetCursor();
     // A board that would not fit the view is shrunk now, as the window's next
     // update would do anyway: building every picture at a zoom that is thrown
     // away at once costs seconds for a large photo.
@@ -36,7 +38,7 @@ void TPuzzle::Tangle()
 {
     Solved = false;
     Tangled = true;
-    History.Clear();
+    StartPlayAfresh();
     PositionChanged = true;
     if (!EditMode)
         Rescale(); // draws a new random pattern for the random effects
@@ -101,18 +103,28 @@ bool TPuzzle::Redo()
 
 bool TPuzzle::StepHistory(bool back)
 {
-    if (EditMode || Solved)
+    // After a shown solution the player may still go back through it.
+    if (EditMode || (Solved && !SolutionShown))
         return false;
     const TLayer before = Body.Current;
+    const bool wasSolved = Solved;
     if (!(back ? History.Undo(Body) : History.Redo(Body)))
         return false;
     PositionChanged = true;
+    SettleMove();
+    if (Solved != wasSolved)
+        Redraw(); // the disguise comes back, or goes
+    else
+        DrawChangedCells(before);
+    return true;
+}
+
+void TPuzzle::DrawChangedCells(const TLayer &before)
+{
     for (int c = 1; c <= Body.ColumnCount(); ++c)
         for (int r = 1; r <= Body.RowCount(); ++r)
             if (TBody::At(before, c, r).Id != TBody::At(Body.Current, c, r).Id)
                 DrawCell(BoardPoint(c, r));
-    SettleMove();
-    return true;
 }
 
 void TPuzzle::SettleMove()
@@ -120,9 +132,24 @@ void TPuzzle::SettleMove()
     Solved = !EditMode && Body.IsSolved();
     if (!Solved)
         return;
-    History.Clear();
-    FGestureStart.reset();
+    if (!SolutionShown) {
+        RecordGesture(); // the winning drag counts as a move
+        FEarlierMoves = MoveCount();
+        History.Clear();
+    }
     SaveSolved(); // the file records the win at once, saved or not
+}
+
+void TPuzzle::StartPlayAfresh()
+{
+    History.Clear();
+    FEarlierMoves = 0;
+    SolutionShown = false;
+}
+
+void TPuzzle::SetEarlierMoves(int moves)
+{
+    FEarlierMoves = std::max(moves, 0);
 }
 
 void TPuzzle::SetEffect(TEffectKind kind)

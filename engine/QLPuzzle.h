@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // One puzzle: picture, board, effect, name, description, status flags and the
 // working pictures of its view. The view operations draw into the host's board
@@ -60,7 +61,9 @@ public:
     bool TryStartDrag(int x, int y);
     bool InGripZone(int x, int y) const;
     void Drop(int x, int y);
+    // Flashes the home place of the cell under the pixel, or of the cell in a place.
     void ShowAdvice(int x, int y);
+    void ShowAdviceFor(TBoardPoint place);
     // A press starts a gesture and the release ends it; whatever the lines
     // moved in between becomes one step of the history.
     void BeginGesture();
@@ -71,6 +74,30 @@ public:
     // repainted and a step that solves the puzzle wins it, as a drag does.
     bool Undo();
     bool Redo();
+    // The moves of play so far: the steps played now, plus those made before
+    // the puzzle was reopened or won. Undo lowers it.
+    int MoveCount() const { return FEarlierMoves + History.Position(); }
+    // The moves made before this opening (kept with a saved position).
+    void SetEarlierMoves(int moves);
+
+    // Help for a stuck player (QLPuzzleHint.cpp).
+    // Marks the line a move turns, with an arrow and the number of cells, for
+    // about a second; the cells stay where they are.
+    void ShowHint(const TLineShift &move);
+    // Plays the moves one cell at a time at the host's pace, each move a step
+    // of the history. The win it ends in keeps the history, so the player can
+    // go back to where they were.
+    void PlaySolution(const std::vector<TLineShift> &moves);
+
+    // Keyboard play (QLPuzzleKeyboard.cpp). The cursor is a place on the
+    // board; its focus frame stays hidden until the first key.
+    void ResetCursor();
+    // Moves the cursor by whole places, wrapping at the edges, and shows it.
+    void MoveCursor(int columns, int rows);
+    // Rotates the cursor's row or column by cells (positive: right or down),
+    // one step of the history; the cursor goes along with its cell. False
+    // when nothing can move.
+    bool ShiftCursorLine(TLineKind line, int cells);
 
     // The puzzle file (QLPuzzleFile.cpp); failures throw TQuiloraError.
     // The library file of the puzzle called name.
@@ -129,6 +156,12 @@ public:
     TBoardPoint Anchor = NoPlace;
     TBoardPoint Selected = NoPlace;
     TBoardPoint Hint = NoPlace;
+    TBoardPoint Cursor = BoardPoint(1, 1);
+    bool CursorShown = false;
+    // The move a hint shows at the moment; nothing between hints.
+    std::optional<TLineShift> ShownHint;
+    // The solution was played for the player since play last started afresh.
+    bool SolutionShown = false;
     std::uint8_t DragState = 0; // 0 idle, 1 caught, 2 dragging a row, 3 dragging a column
 
 private:
@@ -137,6 +170,15 @@ private:
     // and ends the history.
     void SettleMove();
     bool StepHistory(bool back);
+    // Play starts from nothing: no steps, no moves.
+    void StartPlayAfresh();
+    // The gesture in progress becomes a step of the history.
+    void RecordGesture();
+    // Repaints every place whose cell differs from before.
+    void DrawChangedCells(const TLayer &before);
+    // The pixels of a whole row or column on the board picture.
+    QRect LineRect(TLineKind line, int index) const;
+    void DrawLine(TLineKind line, int index);
     // The place lies inside the board (empty row and column included).
     bool OnBoard(TBoardPoint place) const;
     // Draws one place into the board picture and returns its rectangle
@@ -153,4 +195,5 @@ private:
     std::unique_ptr<TBitmap> ThumbnailScratch;
     // The cells when the gesture in progress began.
     std::optional<TLayer> FGestureStart;
+    int FEarlierMoves = 0;
 };

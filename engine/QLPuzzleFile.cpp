@@ -224,6 +224,25 @@ QString OversizedPicturesProblem(QByteArrayView file, const QString &source)
     return read.ThumbnailProblem;
 }
 
+QImage StoredThumbnail(QByteArrayView file, const QString &source)
+{
+    TMemoryParts parts(file);
+    TReadPuzzle read;
+    TBitmap thumbnail;
+    try {
+        ReadFixedPart(parts, read);
+        ReadThumbnail(parts, read, thumbnail, source);
+    } catch (const std::exception &error) {
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged: %2")
+                                .arg(ShownPath(source), QString::fromUtf8(error.what())));
+    }
+    if (!read.ThumbnailProblem.isEmpty())
+        throw TQuiloraError(read.ThumbnailProblem);
+    if (thumbnail.Empty())
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 holds no thumbnail").arg(ShownPath(source)));
+    return thumbnail.Image();
+}
+
 QString TPuzzle::LibraryFileName(const QString &name)
 {
     return LibraryFolder() + name + QStringLiteral(".ql0");
@@ -299,7 +318,8 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
     Tangled = true;
     EditMode = false;
     PositionChanged = false;
-    History.Clear();
+    StartPlayAfresh();
+    ResetCursor();
     return true;
 }
 

@@ -23,3 +23,9 @@ constexpr qint64 MaxDescriptionBytes = 1024 * 1024;
 // neither is. Only the headers of both pictures are read; a file damaged in
 // other ways is the loader's concern.
 QString OversizedPicturesProblem(QByteArrayView file, const QString &source);
+
+// The thumbnail stored in a puzzle file whole in memory, decoded. Only the
+// fixed part and the thumbnail are read. A file damaged before or in its
+// thumbnail, or with one larger than this program writes, throws
+// TQuiloraError naming `source`.
+QImage StoredThumbnail(QByteArrayView file, const QString &source);

@@ -83,22 +83,29 @@ void TPuzzle::BeginGesture()
 
 void TPuzzle::EndGesture()
 {
+    if (EditMode || Solved)
+        FGestureStart.reset();
+    RecordGesture();
+}
+
+void TPuzzle::RecordGesture()
+{
     if (!FGestureStart)
         return;
     const TLayer before = *FGestureStart;
     FGestureStart.reset();
-    if (EditMode || Solved)
-        return;
     if (const auto step = TMoveStep::Between(Body, before))
         History.Record(*step);
 }
 
 void TPuzzle::ShowAdvice(int x, int y)
 {
-    if (!Board())
-        return;
-    const TBoardPoint t = CellAt(x, y);
-    if (!OnBoard(t))
+    ShowAdviceFor(CellAt(x, y));
+}
+
+void TPuzzle::ShowAdviceFor(TBoardPoint t)
+{
+    if (!Board() || !OnBoard(t))
         return;
     // An empty cell belongs in every empty home place; all of them flash.
     for (int r = 1; r <= Body.RowCount(); ++r) {

@@ -74,6 +74,14 @@ QRect TPuzzle::PaintCell(TBoardPoint place)
     const int frame = std::min(FrameWidth(place), std::min(w, h) / 2);
     if (frame > 0)
         InvertFrame(*board, frame, rect);
+    // The keyboard cursor: a thin ring inside the cell, apart from the edge
+    // frames of the pointer and the advice.
+    if (CursorShown && SamePoint(place, Cursor) && Tangled && !EditMode && !Solved) {
+        const int inset = std::clamp(std::min(w, h) / 8, 3, 12);
+        const QRect ring = rect.adjusted(inset, inset, -inset, -inset);
+        if (ring.width() > 4 && ring.height() > 4)
+            InvertFrame(*board, 2, ring);
+    }
     return rect;
 }
 

@@ -84,3 +84,52 @@ void StampText(TBitmap &target, const QString &line1, const QString &line2)
         }
     }
 }
+
+void PaintHintArrow(TBitmap &target, const QRect &band, int dx, int dy, int cells)
+{
+    const QRect area = band.intersected(target.Rect());
+    if (area.isEmpty() || (dx == 0) == (dy == 0))
+        return;
+    // The painter works straight on the bitmap's scan lines.
+    QImage view(target.ScanLine(0), target.Width(), target.Height(), target.Image().bytesPerLine(),
+                QImage::Format_BGR888);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(area);
+    painter.translate(QRectF(area).center());
+    if (dy != 0)
+        painter.rotate(dy > 0 ? 90 : -90);
+    else if (dx < 0)
+        painter.rotate(180);
+    // Along the arrow: the band's long side; across it: the short side.
+    const qreal along = dy != 0 ? area.height() : area.width();
+    const qreal across = dy != 0 ? area.width() : area.height();
+    const qreal length = along * 0.7, shaft = across * 0.16, head = across * 0.42;
+    const qreal headLength = std::min(head * 1.2, length * 0.4);
+    QPainterPath arrow;
+    arrow.moveTo(-length / 2, -shaft / 2);
+    arrow.lineTo(length / 2 - headLength, -shaft / 2);
+    arrow.lineTo(length / 2 - headLength, -head / 2);
+    arrow.lineTo(length / 2, 0);
+    arrow.lineTo(length / 2 - headLength, head / 2);
+    arrow.lineTo(length / 2 - headLength, shaft / 2);
+    arrow.lineTo(-length / 2, shaft / 2);
+    arrow.closeSubpath();
+    painter.setPen(QPen(Qt::black, std::max<qreal>(2, shaft / 6)));
+    painter.setBrush(QColor(255, 214, 64));
+    painter.drawPath(arrow);
+
+    // The count in a disc at the tail, upright whatever the arrow's direction.
+    const qreal radius = std::max<qreal>(head * 0.55, 8);
+    const QPointF tail(-length / 2 + radius * 0.6, 0);
+    painter.drawEllipse(tail, radius, radius);
+    const QPointF at = painter.transform().map(tail);
+    painter.resetTransform();
+    QFont font = ToQFont(ProgramNameFont());
+    font.setBold(true);
+    font.setPixelSize(std::max(8, int(radius * 1.3)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                     QString::number(cells));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,3 +18,8 @@ void FitFontSize(TBitmap &mask, const QString &text);
 
 // The size FitFontSize gives the font for a bitmap of the box's size.
 int FittedFontSize(const TFont &font, QSize box, const QString &text);
+
+// Paints an arrow along the band, pointing the given way (dx, dy: one of them
+// +1 or -1, the other 0), labelled with the number of cells to move. Drawn
+// over the pixels; the caller repaints the band to take it off.
+void PaintHintArrow(TBitmap &target, const QRect &band, int dx, int dy, int cells);

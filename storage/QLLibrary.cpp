@@ -42,7 +42,7 @@ QString WorkFileName()
 
 QString GiftFileName()
 {
-    return ProgramFolder() + QStringLiteral("Gift.qlg");
+    return WorkFolder() + QStringLiteral("Gift.qlg");
 }
 
 namespace
@@ -177,9 +177,6 @@ QImage ThumbnailImage(const QByteArray &jpeg)
     return thumbnail.Image();
 }
 
-namespace
-{
-// Replaces what a plain file name may not hold; nothing when no plain name is left.
 QString PlainFileName(const QString &text)
 {
     QString name;
@@ -190,6 +187,8 @@ QString PlainFileName(const QString &text)
     return IsPlainFileName(name) ? name : QString();
 }
 
+namespace
+{
 // Every call that takes a file name as text passes over a name that is not
 // valid UTF-8 (one copied from an older Windows system), so such a puzzle
 // could be neither listed, opened nor deleted. It is renamed once to its name

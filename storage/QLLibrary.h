@@ -25,6 +25,9 @@ QString UniquePuzzleName(const QString &name);
 // end, and short enough for a file name with a number and the extension added:
 // such a name can never leave the library folder.
 bool IsPlainFileName(const QString &name);
+// The text as a plain file name: what such a name may not hold becomes '_'
+// and dots and blanks at the end go; empty when no plain name is left.
+QString PlainFileName(const QString &text);
 
 enum TPuzzleStatus { psSolved, psFresh, psUnsolved };
 TPuzzleStatus PuzzleStatus(bool solved, bool fresh); // solved takes precedence

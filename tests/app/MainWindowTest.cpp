@@ -82,8 +82,8 @@ protected:
 TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMarks)
 {
     Form = std::make_unique<TQuiloraMainForm>();
-    // The game's 50 commands, then Undo and Redo.
-    ASSERT_EQ(Form->Commands().size(), 52);
+    // The game's 50 commands, then Undo, Redo, Hint, Show Solution and Paste Picture.
+    ASSERT_EQ(Form->Commands().size(), 55);
     struct TCommand {
         const char *Name, *Category, *Caption, *Hint;
     };
@@ -124,12 +124,15 @@ TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMark
         {"LowResolutionAction", "Effect", "&Low Resolution", ""},
         {"UndoAction", "Edit", "&Undo", "Undo the last move"},
         {"RedoAction", "Edit", "&Redo", "Redo the move undone"},
+        {"HintAction", "Edit", "&Hint", "Show the next move"},
+        {"ShowSolutionAction", "Edit", "Show &Solution...", "Play the solution to the end"},
+        {"PastePictureAction", "Edit", "&Paste Picture", "New puzzle from the picture on the clipboard"},
     };
     // Only these carry keys (which ones is tested with the shortcuts).
-    const std::set<std::string> keyed{"NewAction",           "OpenAction",       "SaveAction", "SaveAsAction",
-                                      "ExitAction",          "MoreAction",       "LessAction", "ActualSizeAction",
-                                      "HelpAction",          "NextPuzzleAction", "UndoAction", "RedoAction",
-                                      "PreviousPuzzleAction"};
+    const std::set<std::string> keyed{
+        "NewAction",  "OpenAction", "SaveAction",           "SaveAsAction",       "ExitAction",
+        "MoreAction", "LessAction", "ActualSizeAction",     "HelpAction",         "NextPuzzleAction",
+        "UndoAction", "RedoAction", "PreviousPuzzleAction", "PastePictureAction", "HintAction"};
     for (const TCommand &command : commands) {
         const QAction *action = A(command.Name);
         ASSERT_TRUE(action) << command.Name;
@@ -180,8 +183,9 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
     EXPECT_EQ(items(1), QStringList({"CreateGiftAction", "-", "TakeGiftAction"}));
     EXPECT_EQ(items(2),
               QStringList({"MoreAction", "ActualSizeAction", "LessAction", "-", "BestFitAction", "AutoBestFitAction"}));
-    EXPECT_EQ(items(3), QStringList({"GridAction", "-", "DescriptionAction", "-", "InitialAction"}));
-    EXPECT_EQ(items(4), QStringList({"UndoAction", "RedoAction", "-", "TangleAction", "DescriptionAction", "-",
+    EXPECT_EQ(items(3), QStringList({"GridAction", "-", "DescriptionAction", "-", "InitialAction", "-", "mStatusBar"}));
+    EXPECT_EQ(items(4), QStringList({"UndoAction", "RedoAction", "-", "HintAction", "ShowSolutionAction", "-",
+                                     "PastePictureAction", "-", "TangleAction", "DescriptionAction", "-",
                                      "EmptyRowAction", "EmptyColumnAction", "-", "SemiEffectAction"}));
     EXPECT_EQ(items(6), QStringList({"ObscureAction", "DarkAction", "TransparentAction", "NegativeAction",
                                      "HiddenAction", "TopSecretAction", "LowResolutionAction"}));
@@ -214,8 +218,8 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
     EXPECT_EQ(buttons,
               QStringList({"NewAction/NewSpeedItem", "OpenAction/OpenSpeedItem", "SaveAction/SaveSpeedItem",
                            "CreateGiftAction/GiftSpeedItem", "GridAction/GridSpeedItem", "TangleAction/TangleSpeedItem",
-                           "DescriptionAction/DescriptionSpeedItem", "PreviousPuzzleAction/PreviousPuzzleSpeedItem",
-                           "NextPuzzleAction/NextPuzzleSpeedItem"}));
+                           "HintAction/HintSpeedItem", "DescriptionAction/DescriptionSpeedItem",
+                           "PreviousPuzzleAction/PreviousPuzzleSpeedItem", "NextPuzzleAction/NextPuzzleSpeedItem"}));
     for (const char *name : {"NextPuzzleAction", "PreviousPuzzleAction"}) {
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(A(name)));
         ASSERT_TRUE(button);
@@ -291,8 +295,9 @@ TEST_F(MainBoardTest, NewTangleSaveReopensOutOfEditModeWithTheEnablingRulesOnThe
     EXPECT_TRUE(Form->BoardHandlersAttached());
     EXPECT_EQ(Form->OpenForm()->CurrentName(), QStringLiteral("My Lighthouse"));
     // (Next and Previous follow the browser's markers, tested on their own.)
-    ExpectEnabled({"EditAction", "InitialAction", "TangleAction", "DescriptionAction"},
-                  {"NextPuzzleAction", "PreviousPuzzleAction"});
+    ExpectEnabled(
+        {"EditAction", "InitialAction", "TangleAction", "DescriptionAction", "HintAction", "ShowSolutionAction"},
+        {"NextPuzzleAction", "PreviousPuzzleAction"});
 
     // Initial Position changes the play position, which makes it worth saving.
     Run("InitialAction");
@@ -350,7 +355,7 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     });
     A("TangleAction")->trigger(); // the timer fires inside the animation, which lasts far longer
     Idle();
-    EXPECT_EQ(disabled, 52);
+    EXPECT_EQ(disabled, 55);
     EXPECT_FALSE(handlers);
     EXPECT_EQ(handOver, TSingleInstance::THandling::Busy);
     EXPECT_EQ(Form->WMCopyData(QString()), TSingleInstance::THandling::Handled);

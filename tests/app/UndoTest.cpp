@@ -233,6 +233,7 @@ TEST_F(UndoTest, CommandsCarryTheStandardKeysAndNoKeyIsShared)
     EXPECT_EQ(A("ActualSizeAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     EXPECT_EQ(A("NextPuzzleAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     EXPECT_EQ(A("PreviousPuzzleAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    EXPECT_EQ(A("HintAction")->shortcut(), QKeySequence(Qt::Key_H));
 
     QMap<QKeySequence, QString> owner;
     for (const QAction *action : Form->findChildren<QAction *>())

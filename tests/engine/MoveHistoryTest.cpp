@@ -390,4 +390,203 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const testing::TestParamInfo<TClearCase> &info) { return std::string(info.param.Name); });
 
+// --- Keyboard play ---------------------------------------------------------------
+
+struct TCursorCase : CaseName::TCase {
+    std::vector<std::pair<int, int>> Moves; // columns, rows
+    TBoardPoint Lands;
+};
+
+class CursorMoves : public PlayHistory, public testing::WithParamInterface<TCursorCase>
+{
+};
+
+TEST_P(CursorMoves, WrapAtTheEdgesAndShowTheCursor)
+{
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(1, 1)));
+    EXPECT_FALSE(Puzzle.CursorShown);
+    for (const auto &[columns, rows] : GetParam().Moves)
+        Puzzle.MoveCursor(columns, rows);
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, GetParam().Lands)) << Puzzle.Cursor.X << "," << Puzzle.Cursor.Y;
+    EXPECT_TRUE(Puzzle.CursorShown);
+    // Moving the cursor is no move of play.
+    EXPECT_EQ(Puzzle.MoveCount(), 0);
+    EXPECT_TRUE(TBody::SameLayer(Puzzle.Body.Current, Start));
+}
+
+// The board has 3 columns and 2 rows.
+INSTANTIATE_TEST_SUITE_P(Keys, CursorMoves,
+                         testing::Values(TCursorCase{{"RightOnce"}, {{1, 0}}, BoardPoint(2, 1)},
+                                         TCursorCase{{"LeftWrapsToTheLastColumn"}, {{-1, 0}}, BoardPoint(3, 1)},
+                                         TCursorCase{{"UpWrapsToTheLastRow"}, {{0, -1}}, BoardPoint(1, 2)},
+                                         TCursorCase{{"RightPastTheEdge"}, {{1, 0}, {1, 0}, {1, 0}}, BoardPoint(1, 1)},
+                                         TCursorCase{{"DownTwiceComesBack"}, {{0, 1}, {0, 1}}, BoardPoint(1, 1)},
+                                         TCursorCase{{"OnlyShown"}, {{0, 0}}, BoardPoint(1, 1)}),
+                         CaseName::ByName());
+
+TEST_F(PlayHistory, AShiftedArrowRotatesTheCursorsLineAsOneStepAndTheCursorKeepsItsCell)
+{
+    Puzzle.MoveCursor(1, 1); // column 2, row 2
+    const int cell = Id(Puzzle.Body.Current, 2, 2);
+    Host.Changes.clear();
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Row, 1));
+    EXPECT_EQ(Id(Puzzle.Body.Current, 3, 2), cell);
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(3, 2)));
+    EXPECT_TRUE(Puzzle.PositionChanged);
+    ASSERT_EQ(Puzzle.History.Count(), 1);
+    EXPECT_EQ(Puzzle.History.LastPlayed()->LineShift(), (TLineShift{TLineKind::Row, 2, 1}));
+    // Only row 2 is repainted.
+    ASSERT_FALSE(Host.Changes.empty());
+    for (const QRect &rect : Host.Changes)
+        EXPECT_TRUE(QRect(0, 100, 300, 100).contains(rect)) << rect.y();
+
+    // Up from row 2 of a two-row column wraps round: the cell comes to row 1.
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Column, -1));
+    EXPECT_EQ(Id(Puzzle.Body.Current, 3, 1), cell);
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(3, 1)));
+    EXPECT_EQ(Puzzle.MoveCount(), 2);
+
+    ASSERT_TRUE(Puzzle.Undo());
+    ASSERT_TRUE(Puzzle.Undo());
+    EXPECT_TRUE(TBody::SameLayer(Puzzle.Body.Current, Start));
+    EXPECT_EQ(Puzzle.MoveCount(), 0);
+}
+
+TEST_F(PlayHistory, AShiftedArrowThatSolvesWinsAndTheMovesStay)
+{
+    Gesture({BoardPoint(1, 2), BoardPoint(2, 2)});           // row 2 one place right
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Row, -1)); // row 1 home
+    Puzzle.MoveCursor(0, 1);
+    ASSERT_FALSE(Puzzle.Solved);
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Row, -1)); // row 2 home
+    EXPECT_TRUE(Puzzle.Solved);
+    EXPECT_TRUE(StoredSolved());
+    EXPECT_EQ(Puzzle.History.Count(), 0);
+    EXPECT_EQ(Puzzle.MoveCount(), 3);
+    EXPECT_FALSE(Puzzle.ShiftCursorLine(TLineKind::Row, 1));
+    EXPECT_EQ(Puzzle.MoveCount(), 3);
+}
+
+TEST_F(PlayHistory, TheWinningDragCountsAndEarlierMovesAddUp)
+{
+    Puzzle.SetEarlierMoves(5);
+    Gesture({BoardPoint(2, 2), BoardPoint(3, 2)});
+    EXPECT_EQ(Puzzle.MoveCount(), 6);
+    ASSERT_TRUE(Puzzle.Undo());
+    EXPECT_EQ(Puzzle.MoveCount(), 5);
+    EXPECT_FALSE(Puzzle.Undo()); // the moves before this opening cannot be taken back
+    // Row 1 home by a drag, released after the win.
+    Gesture({BoardPoint(2, 1), BoardPoint(1, 1)});
+    ASSERT_TRUE(Puzzle.Solved);
+    EXPECT_EQ(Puzzle.MoveCount(), 6);
+    ASSERT_TRUE(Puzzle.LoadFromFile(false));
+    EXPECT_EQ(Puzzle.MoveCount(), 0);
+}
+
+TEST_F(PlayHistory, KeyboardShiftsAreRefusedInEditModeAndOnALineOfEmptyCells)
+{
+    Puzzle.NewBoard();
+    EXPECT_FALSE(Puzzle.ShiftCursorLine(TLineKind::Row, 1));
+    EXPECT_EQ(Puzzle.History.Count(), 0);
+
+    Host.WithEmptyRow = true;
+    Puzzle.NewBoard();
+    Puzzle.EditMode = false;
+    Puzzle.Tangled = true;
+    Puzzle.MoveCursor(0, -1); // the empty row
+    ASSERT_EQ(Puzzle.Cursor.Y, 3);
+    const TLayer before = Puzzle.Body.Current;
+    EXPECT_FALSE(Puzzle.ShiftCursorLine(TLineKind::Row, 1));
+    EXPECT_TRUE(TBody::SameLayer(Puzzle.Body.Current, before));
+    EXPECT_EQ(Puzzle.MoveCount(), 0);
+}
+
+TEST_F(PlayHistory, TheCursorRingIsDrawnOnlyOnceShownAndStartsAgainOnEachOpening)
+{
+    const QImage hidden = Host.Picture.Image().copy();
+    Puzzle.Redraw();
+    EXPECT_EQ(Host.Picture.Image(), hidden); // no ring before the first key
+    Puzzle.MoveCursor(0, 0);
+    const QImage shown = Host.Picture.Image().copy();
+    ASSERT_NE(shown, hidden);
+    // The ring lies inside the first cell, off its edges.
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (shown.pixel(x, y) != hidden.pixel(x, y)) {
+                EXPECT_TRUE(QRect(3, 3, 94, 94).contains(x, y)) << x << "," << y;
+            }
+    // The advice flashes the home place of the cursor's cell: row 1 stands
+    // one place right, so the first place holds the cell of the third.
+    Host.OnPause = [this] { EXPECT_TRUE(SamePoint(Puzzle.Hint, BoardPoint(3, 1))); };
+    Puzzle.ShowAdviceFor(Puzzle.Cursor);
+    ASSERT_EQ(Host.Paused.size(), 1u);
+
+    Puzzle.MoveCursor(1, 1);
+    ASSERT_TRUE(Puzzle.LoadFromFile(false));
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(1, 1)));
+    EXPECT_FALSE(Puzzle.CursorShown);
+}
+
+// --- Hints and the shown solution ------------------------------------------------
+
+TEST_F(PlayHistory, AHintMarksOnlyItsLineForAWhileAndLeavesTheCells)
+{
+    const QImage before = Host.Picture.Image().copy();
+    const TLineShift move{TLineKind::Column, 2, -1};
+    QImage during;
+    Host.OnPause = [&] {
+        ASSERT_TRUE(Puzzle.ShownHint);
+        EXPECT_EQ(*Puzzle.ShownHint, move);
+        during = Host.Picture.Image().copy();
+    };
+    Host.Changes.clear();
+    Puzzle.ShowHint(move);
+    ASSERT_EQ(Host.Paused, std::vector<int>{1000});
+    EXPECT_FALSE(Puzzle.ShownHint);
+    EXPECT_EQ(Host.Picture.Image(), before);
+    EXPECT_TRUE(TBody::SameLayer(Puzzle.Body.Current, Start));
+    EXPECT_EQ(Puzzle.History.Count(), 0);
+    // Column 2 changed while the hint stood, and nothing else.
+    int marked = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (during.pixel(x, y) != before.pixel(x, y)) {
+                ++marked;
+                EXPECT_TRUE(QRect(100, 0, 100, 200).contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(marked, 2000);
+    for (const QRect &rect : Host.Changes)
+        EXPECT_TRUE(QRect(100, 0, 100, 200).contains(rect));
+}
+
+TEST_F(PlayHistory, TheShownSolutionWinsAndCanBeTakenBackToWherePlayWas)
+{
+    Gesture({BoardPoint(1, 2), BoardPoint(2, 2)});
+    const TLayer played = Puzzle.Body.Current;
+    // Both rows one place back, one shown step each.
+    Host.Pumps = 0;
+    Puzzle.PlaySolution({{TLineKind::Row, 2, -1}, {TLineKind::Row, 1, -1}});
+    EXPECT_EQ(Host.Pumps, 2);
+    ASSERT_TRUE(Puzzle.Solved);
+    EXPECT_TRUE(Puzzle.SolutionShown);
+    EXPECT_TRUE(StoredSolved());
+    Puzzle.Redraw(); // as the window's victory does
+    const QImage solved = Host.Picture.Image().copy();
+    ASSERT_EQ(Puzzle.History.Count(), 3);
+
+    ASSERT_TRUE(Puzzle.Undo());
+    EXPECT_FALSE(Puzzle.Solved);
+    EXPECT_NE(Host.Picture.Image(), solved); // disguised again
+    ASSERT_TRUE(Puzzle.Undo());
+    EXPECT_TRUE(TBody::SameLayer(Puzzle.Body.Current, played));
+    ASSERT_TRUE(Puzzle.Redo());
+    ASSERT_TRUE(Puzzle.Redo());
+    EXPECT_TRUE(Puzzle.Solved);
+    EXPECT_EQ(Host.Picture.Image(), solved);
+
+    // A tangle starts play afresh: an ordinary win ends the history again.
+    Puzzle.Tangle();
+    EXPECT_FALSE(Puzzle.SolutionShown);
+}
+
 } // namespace

@@ -1,7 +1,10 @@
+#include "support/CaseName.h"
 #include "support/HostileFiles.h"
 #include "support/TestFolder.h"
+#include "tools/ToolRun.h"
 
 #include "common/ByteStream.h"
+#include "engine/QLBody.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,50 +25,6 @@
 
 namespace
 {
-struct TRun {
-    int Exit = -1;
-    QByteArray Out;
-    QByteArray Err;
-    QJsonValue Json() const
-    {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(Out, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << Out.constData();
-        return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    }
-    QJsonObject Object() const { return Json().toObject(); }
-};
-
-// `inChild` runs in the tool's process before it starts, to set its limits.
-TRun Tool(const QStringList &arguments, const std::function<void()> &inChild = {})
-{
-    QProcess process;
-    if (inChild)
-        process.setChildProcessModifier(inChild);
-    process.start(QStringLiteral(QUILORA_TOOL), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    TRun run;
-    run.Exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
-
-// A refused or failed command: exit code, nothing on stdout, one line on stderr.
-void ExpectProblem(const TRun &run, int exitCode)
-{
-    EXPECT_EQ(run.Exit, exitCode) << run.Err.constData();
-    EXPECT_TRUE(run.Out.isEmpty()) << run.Out.constData();
-    EXPECT_FALSE(run.Err.trimmed().isEmpty());
-    EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.constData();
-}
-
-void ExpectDone(const TRun &run)
-{
-    EXPECT_EQ(run.Exit, 0) << run.Err.constData();
-    EXPECT_TRUE(run.Out.endsWith('\n'));
-}
-
 QImage Picture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);
@@ -414,4 +373,116 @@ TEST_F(ToolTest, PackAndTakeRefuseBadInput)
     ExpectProblem(Tool({QStringLiteral("take"), Folder.Path(QStringLiteral("cut.qlg")), QStringLiteral("--library"),
                         Folder.Path(QStringLiteral("nolib"))}),
                   1);
+}
+
+// solve prints moves that, played on the file's current cells in the stated
+// directions, give the picture.
+struct TSolveCase : CaseName::TCase {
+    QStringList Options;
+};
+
+class SolveTool : public ToolTest, public testing::WithParamInterface<TSolveCase>
+{
+};
+
+// Row by row Ids as info prints them, with a move played: a row's cells go
+// right and a column's down by a positive distance.
+void PlayOnIds(std::vector<std::vector<int>> &ids, const QJsonObject &move)
+{
+    const int rows = int(ids.size()), columns = int(ids[0].size());
+    const bool row = move["line"].toString() == QStringLiteral("row");
+    const int index = move["index"].toInt() - 1, by = move["by"].toInt();
+    const std::vector<std::vector<int>> before = ids;
+    if (row)
+        for (int c = 0; c < columns; ++c)
+            ids[size_t(index)][size_t(((c + by) % columns + columns) % columns)] = before[size_t(index)][size_t(c)];
+    else
+        for (int r = 0; r < rows; ++r)
+            ids[size_t(((r + by) % rows + rows) % rows)][size_t(index)] = before[size_t(r)][size_t(index)];
+}
+
+std::vector<std::vector<int>> Ids(const QJsonValue &layer)
+{
+    std::vector<std::vector<int>> ids;
+    for (const QJsonValue &row : layer.toArray()) {
+        ids.emplace_back();
+        for (const QJsonValue &id : row.toArray())
+            ids.back().push_back(id.toInt());
+    }
+    return ids;
+}
+
+TEST_P(SolveTool, MovesPlayedOnTheFileGiveThePicture)
+{
+    ExpectDone(Create(QStringLiteral("Tangled"), GetParam().Options));
+    const QJsonObject info = Tool({QStringLiteral("info"), Puzzle(QStringLiteral("Tangled"))}).Object();
+    const TRun run = Tool({QStringLiteral("solve"), Puzzle(QStringLiteral("Tangled"))});
+    ExpectDone(run);
+    const QJsonObject solution = run.Object();
+    EXPECT_EQ(solution.keys(), (QStringList{QStringLiteral("length"), QStringLiteral("moves")}));
+    const QJsonArray moves = solution["moves"].toArray();
+    EXPECT_EQ(solution["length"].toInt(-1), moves.size());
+    EXPECT_GT(moves.size(), 0);
+    std::vector<std::vector<int>> ids = Ids(info["current"]);
+    ASSERT_FALSE(ids.empty());
+    for (const QJsonValue &value : moves) {
+        const QJsonObject move = value.toObject();
+        EXPECT_EQ(move.keys(), (QStringList{QStringLiteral("by"), QStringLiteral("index"), QStringLiteral("line")}));
+        const bool row = move["line"].toString() == QStringLiteral("row");
+        ASSERT_TRUE(row || move["line"].toString() == QStringLiteral("column"));
+        ASSERT_GE(move["index"].toInt(), 1);
+        ASSERT_LE(move["index"].toInt(), int(row ? ids.size() : ids[0].size()));
+        ASSERT_NE(move["by"].toInt(), 0);
+        PlayOnIds(ids, move);
+    }
+    EXPECT_EQ(ids, Ids(info["home"]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splits, SolveTool,
+    testing::Values(TSolveCase{{"two by two"}, {QStringLiteral("--split"), QStringLiteral("2x2")}},
+                    TSolveCase{{"three by four with empty row"},
+                               {QStringLiteral("--split"), QStringLiteral("3x4"), QStringLiteral("--empty-row")}},
+                    TSolveCase{{"four by two with empty column"},
+                               {QStringLiteral("--split"), QStringLiteral("4x2"), QStringLiteral("--empty-column")}},
+                    TSolveCase{{"five by five with both"},
+                               {QStringLiteral("--split"), QStringLiteral("5x5"), QStringLiteral("--empty-row"),
+                                QStringLiteral("--empty-column")}}),
+    CaseName::ByName());
+
+TEST_F(ToolTest, SolveOfASolvedPuzzleIsEmpty)
+{
+    ExpectDone(Create(QStringLiteral("Done")));
+    QByteArray file = Folder.Read(QStringLiteral("lib/Done.ql0"));
+    file[33] = 1;
+    Folder.Write(QStringLiteral("lib/Done.ql0"), file);
+    const TRun run = Tool({QStringLiteral("solve"), Puzzle(QStringLiteral("Done"))});
+    ExpectDone(run);
+    EXPECT_EQ(run.Object(), (QJsonObject{{"moves", QJsonArray()}, {"length", 0}}));
+}
+
+TEST_F(ToolTest, SolveRefusesMissingAndDamagedFiles)
+{
+    ExpectProblem(Tool({QStringLiteral("solve"), Puzzle(QStringLiteral("None"))}), 1);
+    ExpectProblem(Tool({QStringLiteral("solve")}), 2);
+    Folder.Write(QStringLiteral("lib/Short.ql0"), QByteArray(500, 'x'));
+    ExpectProblem(Tool({QStringLiteral("solve"), Puzzle(QStringLiteral("Short"))}), 1);
+    // The board block follows the 35-byte header: four counts, then Home and
+    // Current. A current cell that is not in the picture, and a swap of two
+    // cells that no shift of a 3 x 3 board can undo.
+    constexpr int Current = 35 + 16 + LayerBytes;
+    ExpectDone(Create(QStringLiteral("Strange"), {QStringLiteral("--split"), QStringLiteral("3x3")}));
+    QByteArray strange = Folder.Read(QStringLiteral("lib/Strange.ql0"));
+    QByteArray swapped = strange;
+    strange[Current] = 77;
+    Folder.Write(QStringLiteral("lib/Strange.ql0"), strange);
+    const QJsonObject info = Tool({QStringLiteral("info"), Puzzle(QStringLiteral("Strange"))}).Object();
+    ASSERT_EQ(info["current"].toArray()[0].toArray()[0], 77); // the damage is where it was meant to be
+    const TRun run = Tool({QStringLiteral("solve"), Puzzle(QStringLiteral("Strange"))});
+    ExpectProblem(run, 1);
+    EXPECT_TRUE(run.Err.contains("Strange.ql0")) << run.Err.constData();
+    for (int i = 0; i < 16; ++i) // the first two cells of the first column
+        std::swap(swapped.data()[Current + i], swapped.data()[Current + 16 + i]);
+    Folder.Write(QStringLiteral("lib/Swapped.ql0"), swapped);
+    ExpectProblem(Tool({QStringLiteral("solve"), Puzzle(QStringLiteral("Swapped"))}), 1);
 }

@@ -309,6 +309,37 @@ void DrawStep(QPainter &p, bool forward)
     p.drawPath(head);
 }
 
+// A lit bulb: the next move, shown.
+void DrawHint(QPainter &p)
+{
+    p.setPen(QPen(gen::Amber.edge, 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 5; ++i) {
+        const qreal angle = (-150 + i * 30) * M_PI / 180;
+        p.drawLine(QPointF(16 + std::cos(angle) * 12.5, 13 + std::sin(angle) * 12.5),
+                   QPointF(16 + std::cos(angle) * 15, 13 + std::sin(angle) * 15));
+    }
+    QRadialGradient glow(QPointF(14, 10), 10);
+    glow.setColorAt(0, gen::Amber.light.lighter(110));
+    glow.setColorAt(1, gen::Amber.fill);
+    QPainterPath bulb;
+    bulb.moveTo(12, 21.5);
+    bulb.cubicTo(12, 18, 7.5, 16.5, 7.5, 12);
+    bulb.cubicTo(7.5, 7.3, 11.3, 3.5, 16, 3.5);
+    bulb.cubicTo(20.7, 3.5, 24.5, 7.3, 24.5, 12);
+    bulb.cubicTo(24.5, 16.5, 20, 18, 20, 21.5);
+    bulb.closeSubpath();
+    p.setPen(EdgePen(gen::Amber.edge));
+    p.setBrush(glow);
+    p.drawPath(bulb);
+    p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(10.5, 6.5, 8, 8), 100 * 16, 70 * 16);
+    Shape(p, QRectF(11.5, 21.5, 9, 6), gen::Slate, 1.5);
+    p.setPen(EdgePen(gen::Slate.edge, 0.9));
+    p.drawLine(QPointF(12, 23.5), QPointF(20, 23.5));
+    p.drawLine(QPointF(12, 25.5), QPointF(20, 25.5));
+    Shape(p, QRectF(14, 27.5, 4, 2), gen::Slate, 1);
+}
+
 using Painter = std::function<void(QPainter &)>;
 
 const std::map<QString, Painter> &CommandPainters()
@@ -320,6 +351,7 @@ const std::map<QString, Painter> &CommandPainters()
         {QStringLiteral("CreateGiftAction"), DrawGift},
         {QStringLiteral("GridAction"), DrawGrid},
         {QStringLiteral("TangleAction"), DrawTangle},
+        {QStringLiteral("HintAction"), DrawHint},
         {QStringLiteral("DescriptionAction"), DrawDescription},
         {QStringLiteral("PreviousPuzzleAction"), [](QPainter &p) { DrawStep(p, false); }},
         {QStringLiteral("NextPuzzleAction"), [](QPainter &p) { DrawStep(p, true); }},

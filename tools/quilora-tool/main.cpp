@@ -4,12 +4,15 @@
 #include "common/QLText.h"
 #include "engine/QLPuzzle.h"
 #include "engine/QLPuzzleFile.h"
+#include "engine/QLSolver.h"
 #include "imaging/QLPicture.h"
 #include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
 #include "storage/QLSaving.h"
+#include "storage/QLThumbnail.h"
 
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,12 +36,6 @@ namespace
 {
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
-
-const char *const UsageText =
-    "usage: quilora-tool info FILE [--header-only] | list [--library DIR] | "
-    "create PICTURE [--library DIR] [--name NAME] [--replace] [--split RxC] [--empty-row] [--empty-column] "
-    "[--effect KIND] [--semi] [--description-file F] [--viewport WxH] | "
-    "pack --output GIFT [--library DIR] NAME... | take GIFT [--library DIR] | convert PICTURE OUT.png";
 
 // A usage error: the command line itself is wrong.
 struct TUsageError {
@@ -101,11 +98,14 @@ private:
     QStringList FPositional;
 };
 
-// --library DIR points the library elsewhere; the default is Puzzles/ beside the program.
+// --library DIR points the library elsewhere; the default is the game's own,
+// which an installed tool starts with the sample puzzles as the game does.
 void UseLibrary(const TArguments &arguments)
 {
     if (const auto folder = arguments.Value(QStringLiteral("--library")))
         SetLibraryFolder(QFileInfo(*folder).absoluteFilePath());
+    else
+        SeedLibrary();
 }
 
 void RequireLibrary()
@@ -132,19 +132,24 @@ QJsonArray LayerArray(const TBody &body, const TLayer &layer)
     return rows;
 }
 
+void LoadPuzzleFile(TPuzzle &puzzle, const QString &path, bool headerOnly)
+{
+    // Anything else there (a FIFO, a folder) is refused by the loader, which says why.
+    if (!QFileInfo::exists(path))
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 does not exist").arg(ShownPath(path)));
+    puzzle.FileName = path;
+    if (!puzzle.LoadFromFile(headerOnly))
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged").arg(ShownPath(path)));
+}
+
 int Info(const QStringList &args)
 {
     const TArguments arguments(args, {QStringLiteral("--header-only")}, {});
     const QString path = QFileInfo(arguments.Single("puzzle file")).absoluteFilePath();
     const bool headerOnly = arguments.Has(QStringLiteral("--header-only"));
-    // Anything else there (a FIFO, a folder) is refused by the loader, which says why.
-    if (!QFileInfo::exists(path))
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 does not exist").arg(ShownPath(path)));
     TPuzzleSettings settings;
     TPuzzle puzzle(settings);
-    puzzle.FileName = path;
-    if (!puzzle.LoadFromFile(headerOnly))
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged").arg(ShownPath(path)));
+    LoadPuzzleFile(puzzle, path, headerOnly);
 
     QJsonObject info;
     info[QStringLiteral("version")] = puzzle.Version;
@@ -340,19 +345,126 @@ int Convert(const QStringList &args)
     return 0;
 }
 
+// The moves from the file's current position to the picture, rows and columns
+// counted from 1, a row's cells to the right and a column's down positive.
+int Solve(const QStringList &args)
+{
+    const TArguments arguments(args, {}, {});
+    const QString path = QFileInfo(arguments.Single("puzzle file")).absoluteFilePath();
+    TPuzzleSettings settings;
+    TPuzzle puzzle(settings);
+    LoadPuzzleFile(puzzle, path, false);
+    std::vector<TLineShift> moves;
+    try {
+        moves = SolveBoard(puzzle.Body);
+    } catch (const TQuiloraError &error) {
+        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged: %2").arg(ShownPath(path), error.Message()));
+    }
+    QJsonArray list;
+    for (const TLineShift &move : moves)
+        list.append(QJsonObject{
+            {QStringLiteral("line"), move.Line == TLineKind::Row ? QStringLiteral("row") : QStringLiteral("column")},
+            {QStringLiteral("index"), move.Index},
+            {QStringLiteral("by"), move.Cells}});
+    PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("moves"), list}, {QStringLiteral("length"), list.size()}}));
+    return 0;
+}
+
+int Thumbnail(const QStringList &args)
+{
+    const TArguments arguments(args, {}, {});
+    if (arguments.Positional().size() != 3)
+        throw TUsageError{QStringLiteral("thumbnail needs FILE, OUT.png and SIZE")};
+    const QString file = arguments.Positional()[0], output = arguments.Positional()[1];
+    bool number = false;
+    const int side = arguments.Positional()[2].toInt(&number);
+    if (!number || side < 1 || side > MaxThumbnailSide)
+        throw TUsageError{QStringLiteral("SIZE is a number of pixels from 1 to %1").arg(MaxThumbnailSide)};
+    const QImage thumbnail = WriteFileThumbnail(file, output, side);
+    PrintJson(QJsonDocument(
+        QJsonObject{{QStringLiteral("width"), thumbnail.width()}, {QStringLiteral("height"), thumbnail.height()}}));
+    return 0;
+}
+
+// Every command, its arguments and what it does: the usage line and --help
+// are made from this table, so a command cannot be left out of them.
+struct TCommand {
+    const char *Name;
+    const char *Arguments;
+    const char *Summary;
+    int (*Run)(const QStringList &);
+};
+const TCommand Commands[] = {
+    {"info", "FILE [--header-only]", "Describe a puzzle file; --header-only skips decoding its picture.", Info},
+    {"list", "[--library DIR]", "List the puzzles of the library with their status.", List},
+    {"create",
+     "PICTURE [--library DIR] [--name NAME] [--replace] [--split RxC] [--empty-row] [--empty-column] "
+     "[--effect KIND] [--semi] [--description-file F] [--viewport WxH]",
+     "Make a tangled puzzle of a picture and save it in the library. KIND is obscure, dark, transparent, "
+     "negative, hidden, top-secret or low-resolution.",
+     Create},
+    {"pack", "--output GIFT [--library DIR] NAME...", "Pack library puzzles, fresh, into a gift package.", Pack},
+    {"take", "GIFT [--library DIR]", "Add the puzzles of a gift package to the library.", Take},
+    {"convert", "PICTURE OUT.png", "Load a picture as the game does and write it as PNG.", Convert},
+    {"solve", "FILE", "Print the moves that solve a puzzle from its current position.", Solve},
+    {"thumbnail", "FILE OUT.png SIZE",
+     "Write the stored thumbnail of a puzzle, or of a gift's first puzzle, as a PNG of at most SIZE x SIZE "
+     "pixels (for file managers).",
+     Thumbnail},
+};
+
+QString UsageText()
+{
+    QStringList forms;
+    for (const TCommand &command : Commands)
+        forms.append(QLatin1String(command.Name) + QLatin1Char(' ') + QLatin1String(command.Arguments));
+    return QStringLiteral("usage: quilora-tool ") + forms.join(QStringLiteral(" | "));
+}
+
+QString CommandsHelp()
+{
+    QString text = QStringLiteral("Commands:\n");
+    for (const TCommand &command : Commands)
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QLatin1String(command.Name), QLatin1String(command.Arguments), QLatin1String(command.Summary));
+    return text + QStringLiteral("\nResults go to standard output as one JSON value, problems to standard error as "
+                                 "one line. Exit status: 0 done, 1 input refused or operation failed, 2 usage "
+                                 "error.");
+}
+
 int Run(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         throw TUsageError{QStringLiteral("no command given")};
     const QString command = arguments.first();
-    const QStringList rest = arguments.mid(1);
-    static const std::map<QString, int (*)(const QStringList &)> commands = {
-        {QStringLiteral("info"), Info}, {QStringLiteral("list"), List}, {QStringLiteral("create"), Create},
-        {QStringLiteral("pack"), Pack}, {QStringLiteral("take"), Take}, {QStringLiteral("convert"), Convert}};
-    const auto found = commands.find(command);
-    if (found == commands.end())
-        throw TUsageError{QStringLiteral("unknown command \"%1\"").arg(command)};
-    return found->second(rest);
+    for (const TCommand &entry : Commands)
+        if (command == QLatin1String(entry.Name))
+            return entry.Run(arguments.mid(1));
+    throw TUsageError{QStringLiteral("unknown command \"%1\"").arg(command)};
+}
+
+// The options before the command: --help and --version, as every program has them.
+std::optional<int> RunGlobalOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Command-line access to Quilora's puzzles, library and gift packages.\n\n") + CommandsHelp());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands above."),
+                                 QStringLiteral("COMMAND [ARGUMENTS...]"));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(QStringList{QStringLiteral("quilora-tool")} + arguments))
+        throw TUsageError{parser.errorText()};
+    QString text;
+    if (parser.isSet(help))
+        text = parser.helpText();
+    else if (parser.isSet(version))
+        text = QStringLiteral("quilora-tool %1\n").arg(QCoreApplication::applicationVersion());
+    else
+        return std::nullopt;
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
 }
 } // namespace
 
@@ -370,10 +482,13 @@ int main(int argc, char *argv[])
             PrintError(message);
     });
     QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILORA_VERSION));
     try {
+        if (const std::optional<int> done = RunGlobalOptions(arguments))
+            return *done;
         return Run(arguments);
     } catch (const TUsageError &error) {
-        PrintError(error.Message + QStringLiteral(" (") + QLatin1String(UsageText) + QStringLiteral(")"));
+        PrintError(error.Message + QStringLiteral(" (") + UsageText() + QStringLiteral(")"));
         return ExitUsage;
     } catch (const TQuiloraError &error) {
         PrintError(error.Message());

@@ -1,0 +1,175 @@
+#include "app/Main.h"
+
+#include "app/BoardView.h"
+#include "common/LangChanger.h"
+#include "common/QLError.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+// Play by keyboard, and the moves and time of play in the status bar.
+
+bool TQuiloraMainForm::BoardKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
+    int columns = 0, rows = 0;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        columns = -1;
+        break;
+    case Qt::Key_Right:
+        columns = 1;
+        break;
+    case Qt::Key_Up:
+        rows = -1;
+        break;
+    case Qt::Key_Down:
+        rows = 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        break;
+    default:
+        return false;
+    }
+    // The keys belong to the board even when it cannot take them now.
+    if (!Playable() || !FPuzzle->Tangled || FBusy || FTangling || FPumping > 0 || FPuzzle->DragState != 0)
+        return true;
+    FBusy = true;
+    if (columns == 0 && rows == 0) {
+        FPuzzle->MoveCursor(0, 0);
+        PlaySound(AdviceSound);
+        FPuzzle->ShowAdviceFor(FPuzzle->Cursor);
+    } else if (modifiers == Qt::ShiftModifier) {
+        const TLineKind line = columns != 0 ? TLineKind::Row : TLineKind::Column;
+        if (FPuzzle->ShiftCursorLine(line, columns + rows))
+            PlaySound(MoveSound);
+    } else {
+        FPuzzle->MoveCursor(columns, rows);
+    }
+    FBusy = false;
+    CheckVictory();
+    UpdatePlayStatus();
+    return true;
+}
+
+void TQuiloraMainForm::CreateStatusBar()
+{
+    FPlayStatus = new QLabel(statusBar());
+    FPlayStatus->setObjectName(QStringLiteral("PlayStatus"));
+    FPlayStatus->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(FPlayStatus, 1);
+    statusBar()->setSizeGripEnabled(true);
+    FPlayTimer = new QTimer(this);
+    FPlayTimer->setInterval(250);
+    connect(FPlayTimer, &QTimer::timeout, this, &TQuiloraMainForm::UpdatePlayStatus);
+    QAction *shown = Action(QStringLiteral("mStatusBar"));
+    connect(shown, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+bool TQuiloraMainForm::HasPlayRecord() const
+{
+    // Results belong to library puzzles, which their names identify.
+    return FPuzzle && !FPuzzle->Name.isEmpty() && FPuzzle->FileName.isEmpty();
+}
+
+void TQuiloraMainForm::WithPlayRecords(const std::function<void(TPlayRecords &)> &work)
+{
+    try {
+        TPlayRecords records;
+        work(records);
+    } catch (const TQuiloraError &error) {
+        statusBar()->showMessage(error.Message(), 10000);
+    }
+}
+
+void TQuiloraMainForm::StartPlayRecord(bool keptProgress)
+{
+    FVictoryText.clear();
+    FPlayClock.Restart();
+    FHintsUsed = 0;
+    if (keptProgress && HasPlayRecord() && !FPuzzle->Solved && !FPuzzle->EditMode)
+        WithPlayRecords([this](TPlayRecords &records) {
+            if (const auto kept = records.Progress(FPuzzle->Name, PositionMark(FPuzzle->Body.Current))) {
+                FPuzzle->SetEarlierMoves(kept->Moves);
+                FPlayClock.Restart(kept->Milliseconds);
+                FHintsUsed = kept->Hints;
+            }
+        });
+    UpdatePlayStatus();
+}
+
+void TQuiloraMainForm::KeepProgress()
+{
+    if (!HasPlayRecord() || FPuzzle->EditMode || FPuzzle->Solved)
+        return;
+    const TPlayResult progress{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed};
+    WithPlayRecords([this, progress](TPlayRecords &records) {
+        records.SaveProgress(FPuzzle->Name, PositionMark(FPuzzle->Body.Current), progress);
+    });
+}
+
+void TQuiloraMainForm::RecordVictory()
+{
+    FPlayClock.SetRunning(false);
+    if (FPuzzle->SolutionShown) {
+        FVictoryText = Translate(QStringLiteral("Solved by the shown solution"));
+        UpdatePlayStatus();
+        return;
+    }
+    const TPlayResult result{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed};
+    std::optional<TPlayResult> best;
+    if (HasPlayRecord())
+        WithPlayRecords(
+            [this, &result, &best](TPlayRecords &records) { best = records.RecordSolved(FPuzzle->Name, result); });
+    FVictoryText = SolvedText(result, best);
+    UpdatePlayStatus();
+}
+
+void TQuiloraMainForm::ForgetResults(const QString &name)
+{
+    if (!name.isEmpty())
+        WithPlayRecords([&name](TPlayRecords &records) { records.Forget(name); });
+}
+
+void TQuiloraMainForm::UpdatePlayStatus()
+{
+    if (!FPlayStatus)
+        return;
+    const bool playing = FPuzzle && FPuzzle->Tangled && Playable();
+    FPlayClock.SetRunning(playing && isActiveWindow() && !isMinimized() && !FTangling);
+    if (FPlayClock.Running() != FPlayTimer->isActive()) {
+        if (FPlayClock.Running())
+            FPlayTimer->start();
+        else
+            FPlayTimer->stop();
+    }
+    QString text;
+    if (!FPuzzle)
+        text.clear();
+    else if (FPuzzle->EditMode)
+        text = Translate(QStringLiteral("Edit mode: tangle and save the puzzle to play it"));
+    else if (FPuzzle->Solved)
+        text = FVictoryText.isEmpty() ? Translate(QStringLiteral("Solved")) : FVictoryText;
+    else if (playing)
+        text = PlayingText({FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed});
+    if (FPlayStatus->text() != text)
+        FPlayStatus->setText(text);
+}
+
+void TQuiloraMainForm::changeEvent(QEvent *event)
+{
+    // The clock runs only while the player is at the window.
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        UpdatePlayStatus();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,232 @@
+#include "app/QLPlayRecord.h"
+
+#include "app/QLSettings.h"
+#include "common/LangChanger.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUrl>
+
+bool TPlayResult::BetterThan(const TPlayResult &other) const
+{
+    if (Moves != other.Moves)
+        return Moves < other.Moves;
+    return Milliseconds < other.Milliseconds;
+}
+
+QString PlayTimeText(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
+    const qint64 hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    const QLatin1Char zero('0');
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, zero).arg(rest, 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, zero);
+}
+
+namespace
+{
+QString MovesText(int moves)
+{
+    return moves == 1 ? Translate(QStringLiteral("1 move")) : Translate(QStringLiteral("%1 moves")).arg(moves);
+}
+
+QString ResultText(const TPlayResult &result)
+{
+    return MovesText(result.Moves) + QStringLiteral(", ") + PlayTimeText(result.Milliseconds);
+}
+} // namespace
+
+QString PlayingText(const TPlayResult &now)
+{
+    QString text = Translate(QStringLiteral("Moves: %1")).arg(now.Moves) + QStringLiteral("    ") +
+                   Translate(QStringLiteral("Time: %1")).arg(PlayTimeText(now.Milliseconds));
+    if (now.Hints > 0)
+        text += QStringLiteral("    ") + Translate(QStringLiteral("Hints: %1")).arg(now.Hints);
+    return text;
+}
+
+QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best)
+{
+    QString text = Translate(QStringLiteral("Solved in %1")).arg(ResultText(result));
+    if (result.Hints > 0)
+        text += QLatin1Char(' ') + (result.Hints == 1 ? Translate(QStringLiteral("with 1 hint"))
+                                                      : Translate(QStringLiteral("with %1 hints")).arg(result.Hints));
+    if (best && best->BetterThan(result))
+        text += QStringLiteral(" (") + Translate(QStringLiteral("best: %1")).arg(ResultText(*best)) + QLatin1Char(')');
+    return text;
+}
+
+TPlayClock::TPlayClock()
+    : TPlayClock([] {
+          static QElapsedTimer steady;
+          if (!steady.isValid())
+              steady.start();
+          return steady.elapsed();
+      })
+{
+}
+
+TPlayClock::TPlayClock(TNow now) : FNow(std::move(now)) {}
+
+void TPlayClock::Restart(qint64 elapsed)
+{
+    FCounted = std::max<qint64>(elapsed, 0);
+    FStartedAt.reset();
+}
+
+void TPlayClock::SetTimeSource(TNow now)
+{
+    const bool running = Running();
+    SetRunning(false);
+    FNow = std::move(now);
+    SetRunning(running);
+}
+
+void TPlayClock::SetRunning(bool running)
+{
+    if (running == Running())
+        return;
+    if (running) {
+        FStartedAt = FNow();
+    } else {
+        FCounted = Elapsed();
+        FStartedAt.reset();
+    }
+}
+
+qint64 TPlayClock::Elapsed() const
+{
+    return FStartedAt ? FCounted + std::max<qint64>(FNow() - *FStartedAt, 0) : FCounted;
+}
+
+QString PositionMark(const TLayer &cells)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const TCell &cell : cells)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&cell.Id), sizeof cell.Id));
+    return QString::fromLatin1(hash.result().left(8).toHex());
+}
+
+QString PlayRecordFileName()
+{
+    return QFileInfo(SettingsFileName()).absolutePath() + QStringLiteral("/Results.ini");
+}
+
+namespace
+{
+// A puzzle's name may hold anything a file name may, brackets included.
+QString SectionOf(const QString &puzzle)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(puzzle));
+}
+
+// Far beyond any real game; larger or negative values are damage.
+constexpr qint64 MostMoves = 100'000'000;
+constexpr qint64 MostMilliseconds = qint64(10'000) * 3600 * 1000;
+
+// The entries of one result: its moves, time and hints under names that
+// begin alike ("Best", "HintBest", or none for the unfinished game).
+struct TResultKeys {
+    QString Moves, Time, Hints;
+    explicit TResultKeys(const QString &prefix)
+        : Moves(prefix + QStringLiteral("Moves")), Time(prefix + QStringLiteral("Time")),
+          Hints(prefix + QStringLiteral("Hints"))
+    {
+    }
+};
+
+const TResultKeys BestAlone(QStringLiteral("Best")), BestWithHints(QStringLiteral("HintBest")), Unfinished((QString()));
+const QString Position = QStringLiteral("Position");
+
+const TResultKeys &BestKeys(bool withHints)
+{
+    return withHints ? BestWithHints : BestAlone;
+}
+
+std::optional<qint64> ReadCount(const TSettingsFile &file, const QString &section, const QString &key, qint64 most)
+{
+    bool ok = false;
+    const qint64 value = file.ReadString(section, key, QString()).trimmed().toLongLong(&ok);
+    if (!ok || value < 0 || value > most)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TPlayResult> ReadResult(const TSettingsFile &file, const QString &section, const TResultKeys &keys)
+{
+    const auto moves = ReadCount(file, section, keys.Moves, MostMoves);
+    const auto time = ReadCount(file, section, keys.Time, MostMilliseconds);
+    if (!moves || !time)
+        return std::nullopt;
+    // Older entries have no hints: none were asked for.
+    const auto hints = file.HasKey(section, keys.Hints) ? ReadCount(file, section, keys.Hints, MostMoves) : 0;
+    if (!hints)
+        return std::nullopt;
+    return TPlayResult{int(*moves), *time, int(*hints)};
+}
+
+void WriteResult(TSettingsFile &file, const QString &section, const TResultKeys &keys, const TPlayResult &result)
+{
+    file.WriteString(section, keys.Moves, QString::number(result.Moves));
+    file.WriteString(section, keys.Time, QString::number(result.Milliseconds));
+    file.WriteString(section, keys.Hints, QString::number(result.Hints));
+}
+
+void Remove(TSettingsFile &file, const QString &section, const TResultKeys &keys)
+{
+    for (const QString &key : {keys.Moves, keys.Time, keys.Hints})
+        file.RemoveKey(section, key);
+}
+} // namespace
+
+TPlayRecords::TPlayRecords(const QString &path) : FPath(path) {}
+
+std::optional<TPlayResult> TPlayRecords::Best(const QString &puzzle, bool withHints) const
+{
+    return ReadResult(TSettingsFile(FPath), SectionOf(puzzle), BestKeys(withHints));
+}
+
+std::optional<TPlayResult> TPlayRecords::Progress(const QString &puzzle, const QString &positionMark) const
+{
+    const TSettingsFile file(FPath);
+    const QString section = SectionOf(puzzle);
+    if (file.ReadString(section, Position, QString()) != positionMark)
+        return std::nullopt;
+    return ReadResult(file, section, Unfinished);
+}
+
+void TPlayRecords::SaveProgress(const QString &puzzle, const QString &positionMark, const TPlayResult &progress)
+{
+    TSettingsFile file(FPath);
+    const QString section = SectionOf(puzzle);
+    file.WriteString(section, Position, positionMark);
+    WriteResult(file, section, Unfinished, progress);
+    file.Save();
+}
+
+std::optional<TPlayResult> TPlayRecords::RecordSolved(const QString &puzzle, const TPlayResult &result)
+{
+    TSettingsFile file(FPath);
+    const QString section = SectionOf(puzzle);
+    const TResultKeys &keys = BestKeys(result.Hints > 0);
+    const std::optional<TPlayResult> best = ReadResult(file, section, keys);
+    // The unfinished game is over: only the best results stay.
+    Remove(file, section, Unfinished);
+    file.RemoveKey(section, Position);
+    WriteResult(file, section, keys, best && !result.BetterThan(*best) ? *best : result);
+    file.Save();
+    return best;
+}
+
+void TPlayRecords::Forget(const QString &puzzle)
+{
+    TSettingsFile file(FPath);
+    const QString section = SectionOf(puzzle);
+    if (!file.HasKey(section, Position) && !file.HasKey(section, BestAlone.Moves) &&
+        !file.HasKey(section, BestWithHints.Moves))
+        return; // nothing kept: the file stays as it is
+    file.RemoveSection(section);
+    file.Save();
+}

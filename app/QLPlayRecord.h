@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/QLBody.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+// How a puzzle was played: the moves made and the time it ran.
+struct TPlayResult {
+    int Moves = 0;
+    qint64 Milliseconds = 0;
+    int Hints = 0; // hints asked for on the way
+    // Fewer moves are better; with as many moves, less time.
+    bool BetterThan(const TPlayResult &other) const;
+    bool operator==(const TPlayResult &) const = default;
+};
+
+// "0:07", "12:34", "1:02:03": whole seconds, hours only when there are any.
+QString PlayTimeText(qint64 milliseconds);
+// The status bar while a puzzle is played.
+QString PlayingText(const TPlayResult &now);
+// The status bar after a victory, naming the best result when this one is not
+// it. A game played with hints is compared with the best of those only.
+QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best);
+
+// Play time: it runs only while switched on and keeps what it counted when
+// switched off. The source of time can be replaced (tests).
+class TPlayClock
+{
+public:
+    using TNow = std::function<qint64()>; // milliseconds on a steady clock
+    TPlayClock();
+    explicit TPlayClock(TNow now);
+
+    // Stopped, having counted the given time.
+    void Restart(qint64 elapsed = 0);
+    // Counts on from now with another source of time.
+    void SetTimeSource(TNow now);
+    void SetRunning(bool running);
+    bool Running() const { return FStartedAt.has_value(); }
+    qint64 Elapsed() const;
+
+private:
+    TNow FNow;
+    qint64 FCounted = 0;
+    std::optional<qint64> FStartedAt;
+};
+
+// A short mark of a board position, to tell whether kept progress still belongs to it.
+QString PositionMark(const TLayer &cells);
+
+// Results kept per puzzle in a small ini file beside the settings file, keyed
+// by the puzzle's name: the best result of each, played alone and with hints
+// apart, and the moves, time and hints of an unfinished game whose position
+// was saved. The puzzle files never change
+// for them. Damaged entries read as missing.
+QString PlayRecordFileName();
+
+class TPlayRecords
+{
+public:
+    explicit TPlayRecords(const QString &path = PlayRecordFileName());
+
+    std::optional<TPlayResult> Best(const QString &puzzle, bool withHints = false) const;
+    // The moves and time kept with a saved position, when that position is still the puzzle's.
+    std::optional<TPlayResult> Progress(const QString &puzzle, const QString &positionMark) const;
+    void SaveProgress(const QString &puzzle, const QString &positionMark, const TPlayResult &progress);
+    // Records a victory and returns the best result of its kind (alone, or with
+    // hints) before it; unfinished progress is dropped.
+    std::optional<TPlayResult> RecordSolved(const QString &puzzle, const TPlayResult &result);
+    // Everything about the puzzle goes (deleted, or tangled anew).
+    void Forget(const QString &puzzle);
+
+private:
+    QString FPath;
+};

@@ -1,0 +1,374 @@
+#include "MainTestSupport.h"
+
+#include "app/BoardView.h"
+#include "app/QLPlayRecord.h"
+#include "app/Sounds.h"
+#include "support/CaseName.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+// Failed comparisons show moves and time.
+inline void PrintTo(const TPlayResult &result, std::ostream *os)
+{
+    *os << result.Moves << " moves, " << result.Milliseconds << " ms";
+}
+
+namespace
+{
+
+// The window playing a 2 x 3 library puzzle whose first row stands one place
+// right of home, with a play clock the test moves by hand.
+class PlayTest : public MainWindowTest
+{
+protected:
+    void Open()
+    {
+        MakeLibraryPuzzle(Folder, Name, 2, 3, [](TBody &body) { body.Shift(BoardPoint(1, 1), BoardPoint(2, 1)); });
+        Restart();
+    }
+    // A new window over the same library and settings, as after the game was closed and started again.
+    void Restart()
+    {
+        if (Form) {
+            Form->hide();
+            Form.reset();
+        }
+        Start();
+        ASSERT_TRUE(Form->Puzzle());
+        ASSERT_EQ(Form->Puzzle()->Name, Name);
+        Form->PlayClock().SetTimeSource([this] { return Now; });
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Idle();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Form->BoardView(), key, modifiers);
+        Idle();
+    }
+    int Id(int column, int row) const { return TBody::At(Form->Puzzle()->Body.Current, column, row).Id; }
+    QString Status() const { return Form->PlayStatus()->text(); }
+    int MoveSounds() const { return Form->Sound(TQuiloraMainForm::MoveSound).Requests(); }
+
+    const QString Name = QStringLiteral("Keys");
+    qint64 Now = 1'000'000;
+};
+
+TEST_F(PlayTest, TheArrowsMoveTheCursorAndShiftRightTurnsItsRowAsOneUndoableMove)
+{
+    Open();
+    EXPECT_TRUE(Form->BoardView()->hasFocus());
+    EXPECT_FALSE(Form->Puzzle()->CursorShown);
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(Form->Puzzle()->CursorShown);
+    EXPECT_TRUE(SamePoint(Form->Puzzle()->Cursor, BoardPoint(1, 2)));
+    const TLayer before = Form->Puzzle()->Body.Current;
+    const int cell = Id(1, 2), sounds = MoveSounds();
+
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Id(2, 2), cell);
+    EXPECT_EQ(Id(1, 1), TBody::At(before, 1, 1).Id); // row 1 stays
+    EXPECT_TRUE(SamePoint(Form->Puzzle()->Cursor, BoardPoint(2, 2)));
+    EXPECT_EQ(MoveSounds(), sounds + 1);
+    EXPECT_TRUE(Form->Puzzle()->PositionChanged);
+    EXPECT_TRUE(A("UndoAction")->isEnabled());
+    EXPECT_EQ(Form->Puzzle()->MoveCount(), 1);
+
+    QTest::keySequence(Form.get(), A("UndoAction")->shortcut());
+    Idle();
+    EXPECT_TRUE(TBody::SameLayer(Form->Puzzle()->Body.Current, before));
+    EXPECT_EQ(Form->Puzzle()->MoveCount(), 0);
+}
+
+TEST_F(PlayTest, KeysDoNothingInEditMode)
+{
+    Open();
+    Run("EditAction");
+    ASSERT_TRUE(Form->Puzzle()->EditMode);
+    const TLayer before = Form->Puzzle()->Body.Current;
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_FALSE(Form->Puzzle()->CursorShown);
+    EXPECT_TRUE(TBody::SameLayer(Form->Puzzle()->Body.Current, before));
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Edit mode"))) << Status().toStdString();
+}
+
+TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeAndTheClockPausesWhileTheWindowIsInactive)
+{
+    Open();
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00"));
+    ASSERT_TRUE(Form->PlayClock().Running());
+    Now += 5'000;
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
+
+    // Another window takes the focus: the clock stands still.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Idle();
+    EXPECT_FALSE(Form->PlayClock().Running());
+    Now += 60'000;
+    Idle();
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
+
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Idle();
+    EXPECT_TRUE(Form->PlayClock().Running());
+    Now += 2'000;
+    QTest::keySequence(Form.get(), A("UndoAction")->shortcut());
+    Idle();
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:07"));
+}
+
+TEST_F(PlayTest, TheStatusBarCanBeHiddenAndStaysSoAfterARestart)
+{
+    Open();
+    EXPECT_TRUE(Form->statusBar()->isVisible());
+    A("mStatusBar")->trigger();
+    EXPECT_FALSE(Form->statusBar()->isVisible());
+    Form->close();
+    Restart();
+    EXPECT_FALSE(A("mStatusBar")->isChecked());
+    EXPECT_FALSE(Form->statusBar()->isVisible());
+}
+
+TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartUntilARetangle)
+{
+    Open();
+    Now += 3'000;
+    Key(Qt::Key_Left, Qt::ShiftModifier); // row 1 home: solved
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:03"));
+    EXPECT_FALSE(Form->PlayClock().Running());
+    Now += 10'000;
+    Idle();
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:03"));
+
+    // Played again from the start, in more moves: the best is named.
+    Form->close();
+    Restart();
+    EXPECT_EQ(Status(), QStringLiteral("Solved"));
+    Run("InitialAction");
+    Now += 1'000;
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 3 moves, 0:01 (best: 1 move, 0:03)"));
+    const std::optional<TPlayResult> best = TPlayRecords().Best(Name);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->Moves, 1);
+    EXPECT_EQ(PlayTimeText(best->Milliseconds), QStringLiteral("0:03"));
+
+    // Tangled anew, it is another puzzle.
+    Run("TangleAction");
+    EXPECT_FALSE(TPlayRecords().Best(Name));
+}
+
+TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
+{
+    Open();
+    Now += 42'000;
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Fake.Answers << QMessageBox::Yes; // save the changed position
+    Form->close();
+    Restart();
+    EXPECT_EQ(Form->Puzzle()->MoveCount(), 2);
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 2    Time: 0:42"));
+    EXPECT_FALSE(A("UndoAction")->isEnabled()); // the moves before the opening stay made
+
+    // A position changed behind the results' back is not theirs.
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Fake.Answers << QMessageBox::No;
+    Form->close();
+    Restart();
+    EXPECT_EQ(Form->Puzzle()->MoveCount(), 2);
+    {
+        TPuzzle stored(*Form);
+        stored.Name = Name;
+        ASSERT_TRUE(stored.LoadFromFile(true));
+        stored.Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+        stored.SaveState();
+    }
+    Form->close();
+    Restart();
+    EXPECT_EQ(Form->Puzzle()->MoveCount(), 0);
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00"));
+}
+
+TEST_F(PlayTest, AHintShowsTheLineToMoveCountsAndLeavesTheBoardAndTheBestIsKeptApart)
+{
+    Open();
+    const TLayer before = Form->Puzzle()->Body.Current;
+    std::optional<TLineShift> shown;
+    QTimer::singleShot(100, Form.get(), [&] { shown = Form->Puzzle()->ShownHint; });
+    QTest::keyClick(Form->BoardView(), Qt::Key_H);
+    Idle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, (TLineShift{TLineKind::Row, 1, -1}));
+    EXPECT_FALSE(Form->Puzzle()->ShownHint);
+    EXPECT_TRUE(TBody::SameLayer(Form->Puzzle()->Body.Current, before));
+    EXPECT_EQ(Form->HintsUsed(), 1);
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00    Hints: 1"));
+
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00 with 1 hint"));
+    EXPECT_TRUE(TPlayRecords().Best(Name, true));
+    EXPECT_FALSE(TPlayRecords().Best(Name));
+}
+
+TEST_F(PlayTest, ShowSolutionAsksPlaysToTheVictoryRecordsNothingAndCanBeUndone)
+{
+    Open();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right, Qt::ShiftModifier); // row 2 out of place too
+    const TLayer played = Form->Puzzle()->Body.Current;
+    const int movesPlayed = Form->Puzzle()->History.Position();
+
+    Fake.Answers << QMessageBox::Cancel;
+    Run("ShowSolutionAction");
+    EXPECT_FALSE(Form->Puzzle()->Solved);
+    ASSERT_EQ(Fake.Shown.size(), 1);
+    EXPECT_TRUE(Fake.Shown.last().Text.startsWith(QStringLiteral("Show the solution?")));
+
+    Fake.Answers << QMessageBox::Ok;
+    Run("ShowSolutionAction");
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    EXPECT_TRUE(Form->Puzzle()->Body.IsSolved());
+    EXPECT_EQ(Status(), QStringLiteral("Solved by the shown solution"));
+    EXPECT_FALSE(TPlayRecords().Best(Name));
+    EXPECT_FALSE(A("HintAction")->isEnabled());
+
+    // Back to where the player was, one move at a time.
+    const int shown = Form->Puzzle()->History.Position() - movesPlayed;
+    ASSERT_GE(shown, 2);
+    for (int i = 0; i < shown; ++i) {
+        ASSERT_TRUE(A("UndoAction")->isEnabled()) << i;
+        A("UndoAction")->trigger();
+        Idle();
+    }
+    EXPECT_FALSE(Form->Puzzle()->Solved);
+    EXPECT_TRUE(TBody::SameLayer(Form->Puzzle()->Body.Current, played));
+    EXPECT_TRUE(Form->BoardHandlersAttached());
+    EXPECT_TRUE(A("HintAction")->isEnabled());
+}
+
+TEST_F(PlayTest, DeletingAPuzzleForgetsItsResults)
+{
+    Open();
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(TPlayRecords().Best(Name));
+    ASSERT_TRUE(Form->DeletePuzzle(Name, false));
+    EXPECT_FALSE(TPlayRecords().Best(Name));
+}
+
+// --- The results file -------------------------------------------------------------
+
+struct TTextCase : CaseName::TCase {
+    TPlayResult Result;
+    std::optional<TPlayResult> Best;
+    const char *Text;
+};
+
+class SolvedTexts : public testing::TestWithParam<TTextCase>
+{
+};
+
+TEST_P(SolvedTexts, NameTheBestOnlyWhenItIsBetter)
+{
+    EXPECT_EQ(SolvedText(GetParam().Result, GetParam().Best), QString::fromUtf8(GetParam().Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, SolvedTexts,
+    testing::Values(
+        TTextCase{{"First"}, {12, 65'400}, std::nullopt, "Solved in 12 moves, 1:05"},
+        TTextCase{{"OneMove"}, {1, 999}, std::nullopt, "Solved in 1 move, 0:00"},
+        TTextCase{{"Hours"}, {30, 3'723'000}, std::nullopt, "Solved in 30 moves, 1:02:03"},
+        TTextCase{{"BetterBest"}, {9, 1'000}, TPlayResult{8, 90'000}, "Solved in 9 moves, 0:01 (best: 8 moves, 1:30)"},
+        TTextCase{{"SameMovesFasterBest"},
+                  {8, 9'000},
+                  TPlayResult{8, 5'000},
+                  "Solved in 8 moves, 0:09 (best: 8 moves, 0:05)"},
+        TTextCase{{"ThisIsTheBest"}, {8, 5'000}, TPlayResult{9, 1'000}, "Solved in 8 moves, 0:05"},
+        TTextCase{{"EqualsTheBest"}, {8, 5'000}, TPlayResult{8, 5'000}, "Solved in 8 moves, 0:05"},
+        TTextCase{{"WithHints"},
+                  {8, 5'000, 3},
+                  TPlayResult{7, 5'000, 1},
+                  "Solved in 8 moves, 0:05 with 3 hints (best: 7 moves, 0:05)"}),
+    CaseName::ByName());
+
+TEST(PlayRecords, KeepTheBestAndDropProgressAtAWinAndReadDamageAsMissing)
+{
+    TTestFolder folder;
+    const QString path = folder.Path(QStringLiteral("Results.ini"));
+    TPlayRecords records(path);
+    // Names with brackets and blanks stay apart.
+    const QString name = QStringLiteral("[Odd] name=1");
+    EXPECT_FALSE(records.Best(name));
+    records.SaveProgress(name, QStringLiteral("abc"), {4, 7'000});
+    EXPECT_EQ(records.Progress(name, QStringLiteral("abc")), (TPlayResult{4, 7'000}));
+    EXPECT_FALSE(records.Progress(name, QStringLiteral("abd")));
+    EXPECT_FALSE(records.Progress(QStringLiteral("Odd"), QStringLiteral("abc")));
+
+    EXPECT_FALSE(records.RecordSolved(name, {10, 50'000}));
+    EXPECT_FALSE(records.Progress(name, QStringLiteral("abc")));
+    EXPECT_EQ(records.RecordSolved(name, {12, 1'000}), (TPlayResult{10, 50'000}));
+    EXPECT_EQ(records.Best(name), (TPlayResult{10, 50'000}));
+    EXPECT_EQ(records.RecordSolved(name, {10, 40'000}), (TPlayResult{10, 50'000}));
+    EXPECT_EQ(records.Best(name), (TPlayResult{10, 40'000}));
+
+    // A game with hints has a best of its own.
+    EXPECT_FALSE(records.RecordSolved(name, {3, 1'000, 2}));
+    EXPECT_EQ(records.Best(name, true), (TPlayResult{3, 1'000, 2}));
+    EXPECT_EQ(records.Best(name), (TPlayResult{10, 40'000}));
+
+    records.Forget(name);
+    EXPECT_FALSE(records.Best(name));
+    EXPECT_FALSE(records.Best(name, true));
+
+    folder.Write(QStringLiteral("Results.ini"), "[Damaged]\nBestMoves=-3\nBestTime=10\n[Text]\nBestMoves=x\n"
+                                                "BestTime=1\n[Huge]\nBestMoves=1\nBestTime=99999999999999999999\n");
+    for (const char *damaged : {"Damaged", "Text", "Huge"})
+        EXPECT_FALSE(records.Best(QString::fromLatin1(damaged))) << damaged;
+}
+
+TEST(PlayClock, CountsOnlyWhileRunning)
+{
+    qint64 now = 100;
+    TPlayClock clock([&now] { return now; });
+    now += 50;
+    EXPECT_EQ(clock.Elapsed(), 0);
+    clock.SetRunning(true);
+    now += 1'000;
+    EXPECT_EQ(clock.Elapsed(), 1'000);
+    clock.SetRunning(false);
+    now += 5'000;
+    EXPECT_EQ(clock.Elapsed(), 1'000);
+    clock.SetRunning(true);
+    clock.SetRunning(true); // twice changes nothing
+    now += 500;
+    EXPECT_EQ(clock.Elapsed(), 1'500);
+    qint64 other = 7;
+    clock.SetTimeSource([&other] { return other; });
+    now += 100'000;
+    other += 250;
+    EXPECT_EQ(clock.Elapsed(), 1'750);
+    clock.Restart(20'000);
+    EXPECT_FALSE(clock.Running());
+    EXPECT_EQ(clock.Elapsed(), 20'000);
+}
+
+} // namespace
