@@ -2,7 +2,9 @@
 // physical floor measured in the same run. Run through scripts/bench.sh.
 #include "BenchSupport.h"
 #include "common/QLPaths.h"
+#include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLSolver.h"
 #include "imaging/QLJpeg.h"
 #include "storage/QLLibrary.h"
 #include "storage/QLSaving.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -118,6 +121,7 @@ struct TRow {
     double Floor;
     double Goal;
     QString Unit = QStringLiteral("ms");
+    bool AbsoluteGoal = false; // Goal is a limit in the row's unit, with no floor
 };
 
 void PrintTable(const std::vector<TRow> &rows)
@@ -129,6 +133,12 @@ void PrintTable(const std::vector<TRow> &rows)
     for (const TRow &row : rows) {
         const double ratio = row.Program / row.Floor;
         const double scale = row.Unit == QLatin1String("ms") ? 1000.0 : 1.0;
+        if (row.AbsoluteGoal) {
+            const QString goal = QStringLiteral("%1 %2").arg(row.Goal * scale).arg(row.Unit);
+            std::printf("| %-52s | %9.3f %-2s | %12s | %7s | %6s | %-4s |\n", qPrintable(row.Task), row.Program * scale,
+                        qPrintable(row.Unit), "-", "-", qPrintable(goal), row.Program <= row.Goal ? "yes" : "NO");
+            continue;
+        }
         std::printf("| %-52s | %9.3f %-2s | %9.3f %-2s | %7.2f | %6.2f | %-4s |\n", qPrintable(row.Task),
                     row.Program * scale, qPrintable(row.Unit), row.Floor * scale, qPrintable(row.Unit), ratio, row.Goal,
                     ratio <= row.Goal ? "yes" : "NO");
@@ -192,6 +202,43 @@ TRow NewFromPicture(const QString &picture, tjhandle handle)
         },
         [&] { FloorDecode(handle, ReadAll(picture), pixels); });
     return {QStringLiteral("New from a 24-megapixel JPEG to the drawn board"), times.Program, times.Floor, 1.3};
+}
+
+// A 24-megapixel PNG, against a bare decode of the same file by the same
+// reader (Qt's), as a program reads a picture: into a fresh image. What the
+// game adds is the conversion to its pixel format and the board. With
+// `reused`, the floor decodes into the same image again and again, so it never
+// pays for fresh memory, which the game does on every New.
+TRow NewFromPng(const QString &png, bool reused)
+{
+    QImage kept;
+    const TTimes times = BestSeconds(
+        3, 1,
+        [&] {
+            TBenchHost host;
+            TPuzzle puzzle(host.Settings);
+            puzzle.CreateFromPicture(png);
+            puzzle.FitToView(false);
+        },
+        [&] {
+            QImage fresh;
+            QImageReader reader(png, "png");
+            reader.setAllocationLimit(0);
+            if (!reader.read(reused ? &kept : &fresh))
+                qFatal("bare PNG decode failed");
+        });
+    return {reused ? QStringLiteral("New from a 24 MP PNG, floor into a reused image")
+                   : QStringLiteral("New from a 24 MP PNG to the drawn board"),
+            times.Program, times.Floor, 1.3};
+}
+
+QString WritePng(const QString &path, int width, int height)
+{
+    TBitmap picture;
+    PaintPicture(picture, width, height);
+    if (!picture.Image().save(path, "PNG"))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
@@ -292,6 +339,35 @@ std::vector<TRow> EffectPictures()
     return rows;
 }
 
+// The median time of a solution, its replay check included, over the game's
+// own tangles; each tangle is seeded apart (the game seeds from the clock).
+TRow SolveTangles()
+{
+    TPuzzleSettings host;
+    host.Rows = 5;
+    host.Columns = 5;
+    host.WithEmptyRow = true;
+    host.WithEmptyColumn = true;
+    TPuzzle puzzle(host);
+    puzzle.NewBoard();
+    std::vector<double> times;
+    for (int i = 0; i < 1000; ++i) {
+        QLRandom::FixSeed(std::uint32_t(i + 1));
+        puzzle.Tangle();
+        const auto start = Clock::now();
+        const std::vector<TLineShift> moves = SolveBoard(puzzle.Body);
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (moves.empty() && !puzzle.Body.IsSolved())
+            qFatal("a tangle without a solution");
+    }
+    QLRandom::FixSeed(std::nullopt);
+    std::sort(times.begin(), times.end());
+    TRow row{QStringLiteral("solve a 5 x 5 board with empty row and column (median of 1,000 tangles)"),
+             times[times.size() / 2], 0, 0.050};
+    row.AbsoluteGoal = true;
+    return row;
+}
+
 // The process's own high-water mark; unlike getrusage's, it does not carry
 // the parent's peak over into a child.
 long PeakKilobytes()
@@ -358,7 +434,7 @@ int main(int argc, char *argv[])
     SetLibraryFolder(dir.path());
     tjhandle handle = tjInitDecompress();
 
-    // Names on the command line pick rows: open new list drag effects peak.
+    // Names on the command line pick rows: open new png list drag effects peak solve.
     QStringList picked = application.arguments().mid(1);
     const auto wanted = [&](const char *name) { return picked.isEmpty() || picked.contains(QLatin1String(name)); };
     const QString big = wanted("new") || wanted("peak")
@@ -369,6 +445,11 @@ int main(int argc, char *argv[])
         rows.push_back(OpenLibraryPuzzle(dir, handle));
     if (wanted("new"))
         rows.push_back(NewFromPicture(big, handle));
+    if (wanted("png")) {
+        const QString png = WritePng(dir.filePath(QStringLiteral("big.png")), 6000, 4000);
+        rows.push_back(NewFromPng(png, false));
+        rows.push_back(NewFromPng(png, true));
+    }
     if (wanted("list"))
         rows.push_back(ListLibraryOf500(dir, handle));
     if (wanted("drag")) {
@@ -380,6 +461,8 @@ int main(int argc, char *argv[])
             rows.push_back(row);
     if (wanted("peak"))
         rows.push_back(PeakMemory(big));
+    if (wanted("solve"))
+        rows.push_back(SolveTangles());
     tjDestroy(handle);
     PrintTable(rows);
     return 0;

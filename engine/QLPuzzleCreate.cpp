@@ -14,12 +14,6 @@
 
 namespace
 {
-bool IsPictureExtension(const QString &fileName)
-{
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    return ext == QLatin1String("bmp") || ext == QLatin1String("jpg") || ext == QLatin1String("gif");
-}
-
 QString Quoted(const QString &fileName)
 {
     return QLatin1Char('"') + QFileInfo(fileName).fileName() + QLatin1Char('"');
@@ -29,14 +23,10 @@ QString Quoted(const QString &fileName)
 void TPuzzle::CreateFromPicture(const QString &fileName)
 {
     std::unique_ptr<TBitmap> picture = NewBitmap24();
-    LoadPicture(*picture, fileName); // a file that cannot be read throws, naming it
-    if (picture->Empty()) {
-        // Any other extension leaves the bitmap as it was: empty.
-        if (!IsPictureExtension(fileName))
-            throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') +
-                                Translate(QStringLiteral("is not a picture Quilora can open (BMP, JPEG or GIF)")));
+    // A file that is no picture, or cannot be read, throws, naming it.
+    LoadPicture(*picture, fileName);
+    if (picture->Empty())
         throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') + Translate(QStringLiteral("holds no picture")));
-    }
 
     // Everything NewBoard changes, to put back should the new board not fit.
     const TBody body = Body;

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the picture loaders. The first byte chooses the
-// way in: 0 ".jpg", 1 ".gif", 2 ".bmp" through LoadPicture from a file, 3 the
-// JPEG decoder straight from memory (as puzzle files use it).
+// way in: 0, 1 and 2 through LoadPicture from a file (which picks the decoder
+// by content: JPEG, GIF, BMP, PNG, WebP, TIFF, HEIC, AVIF; the file's name
+// must not matter), 3 the JPEG decoder straight from memory (as puzzle files
+// use it).
 
 #include "common/QLError.h"
 #include "imaging/QLBitMap.h"

@@ -10,6 +10,7 @@ made again byte for byte.
 import argparse
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "corpus")
@@ -92,6 +93,53 @@ def gif(screen, frame, pixels=None):
     return out + b"\x3B"
 
 
+def png(width, height):
+    """A PNG whose header declares width x height 8-bit RGB pixels, followed
+    by the compressed data of one row only."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    row = zlib.compress(b"\x00" + bytes(3 * min(width, 64)))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", row) + chunk(b"IEND", b""))
+
+
+def webp_lossless(width, height):
+    """A lossless WebP whose header declares width x height (at most 16384 a
+    side) and holds no image data."""
+    bits = (width - 1) | (height - 1) << 14
+    body = b"\x2f" + struct.pack("<I", bits) + bytes(8)
+    chunk = b"VP8L" + struct.pack("<I", len(body)) + body
+    return b"RIFF" + struct.pack("<I", 4 + len(chunk)) + b"WEBP" + chunk
+
+
+def tiff(width, height):
+    """An uncompressed RGB TIFF whose directory declares width x height, with
+    one strip of a few bytes."""
+    entries = [(256, 4, width), (257, 4, height), (258, 3, 8), (259, 3, 1), (262, 3, 2), (273, 4, 0),
+               (277, 3, 3), (278, 4, height), (279, 4, 48)]
+    ifd_at = 8
+    data_at = ifd_at + 2 + 12 * len(entries) + 4
+    ifd = struct.pack("<H", len(entries))
+    for tag, kind, value in entries:
+        if tag == 273:
+            value = data_at
+        ifd += struct.pack("<HHI", tag, kind, 1) + (struct.pack("<HH", value, 0) if kind == 3
+                                                     else struct.pack("<I", value))
+    return b"II*\x00" + struct.pack("<I", ifd_at) + ifd + struct.pack("<I", 0) + bytes(48)
+
+
+def with_heif_size(heif, width, height):
+    """A HEIF/AVIF file with the size in every image-spatial-extents box changed
+    (a HEIC coded in 64-pixel blocks has one for the coded size and one for the
+    size shown)."""
+    out = bytearray(heif)
+    at = out.find(b"ispe")
+    while at >= 0:
+        out[at + 8:at + 16] = struct.pack(">II", width, height)
+        at = out.find(b"ispe", at + 4)
+    return bytes(out)
+
+
 def puzzle_with(base, thumbnail=None, description=None):
     """The corpus puzzle `base` with its thumbnail or description replaced."""
     with open(base, "rb") as f:
@@ -138,7 +186,7 @@ def main():
     scans_puzzle = puzzle_with(tiny, thumbnail=scans_bomb)
     cmyk_puzzle = puzzle_with(tiny, thumbnail=cmyk_bomb)
 
-    # The first byte chooses the loader: 0 ".jpg", 1 ".gif", 3 the JPEG decoder in memory.
+    # The first byte chooses the way in: 0 to 2 LoadPicture from a file, 3 the JPEG decoder in memory.
     # Smaller than the thumbnail's, so each run of the fuzzer stays quick.
     write(os.path.join(CORPUS, "picture", "many-empty-scans.jpg"), b"\x03" + progressive_jpeg(2048, 1024, 1, 1000))
     # Four components, each scan a quarter of the blocks: the scan count stops it.
@@ -146,6 +194,17 @@ def main():
     write(os.path.join(CORPUS, "picture", "huge-frame-small-screen.gif"),
           b"\x01" + gif((1, 1), (65535, 65535), pixels=65535 * 64))
     write(os.path.join(CORPUS, "picture", "frame-beyond-screen.gif"), b"\x01" + gif((4, 3), (40, 30)))
+    # Headers over the limits, for the decoders that take any content (first byte 0).
+    write(os.path.join(CORPUS, "picture", "huge.png"), b"\x00" + png(20000, 20000))
+    write(os.path.join(CORPUS, "picture", "megapixels.png"), b"\x00" + png(16384, 6104))
+    write(os.path.join(CORPUS, "picture", "megapixels.webp"), b"\x00" + webp_lossless(16384, 16384))
+    write(os.path.join(CORPUS, "picture", "huge.tiff"), b"\x00" + tiff(100000, 3))
+    write(os.path.join(CORPUS, "picture", "short-strip.tiff"), b"\x00" + tiff(64, 48))
+    for kind in ("heic", "avif"):
+        with open(os.path.join(CORPUS, "picture", f"base.{kind}"), "rb") as f:
+            heif = f.read()[1:]
+        write(os.path.join(CORPUS, "picture", f"huge.{kind}"), b"\x00" + with_heif_size(heif, 20000, 20000))
+        write(os.path.join(CORPUS, "picture", f"megapixels.{kind}"), b"\x00" + with_heif_size(heif, 16384, 6104))
     write(os.path.join(CORPUS, "puzzle", "thumbnail-many-scans.ql0"), scans_puzzle)
     write(os.path.join(CORPUS, "puzzle", "thumbnail-cmyk-huge.ql0"), cmyk_puzzle)
     # Offsets that make the picture and thumbnail one thumbnail, or the thumbnail

@@ -324,17 +324,18 @@ std::unique_ptr<TBitmap> NewBitmap24()
     return bitmap;
 }
 
-QImage NewDecodeImage(int width, int height)
+QImage NewDecodeImage(int width, int height, QImage::Format format)
 {
     constexpr size_t HugePage = size_t(2) << 20;
     // The C library keeps freed blocks up to this size for reuse, so smaller
     // pictures seldom touch fresh pages; larger ones always come fresh from
     // the system, where huge pages take a few faults instead of thousands.
     constexpr size_t AlwaysFresh = size_t(32) << 20;
-    const qsizetype bytesPerLine = (qsizetype(width) * BytesPerPixel + 3) & ~qsizetype(3);
+    const int bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype bytesPerLine = (qsizetype(width) * bitsPerPixel / 8 + 3) & ~qsizetype(3);
     const size_t bytes = size_t(bytesPerLine) * size_t(std::max(height, 0));
-    if (width <= 0 || height <= 0 || bytes <= AlwaysFresh)
-        return QImage(width, height, QImage::Format_BGR888);
+    if (width <= 0 || height <= 0 || bytes <= AlwaysFresh || bitsPerPixel % 8 != 0)
+        return QImage(width, height, format);
     const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
     void *data = std::aligned_alloc(HugePage, rounded);
     if (!data)
@@ -342,7 +343,7 @@ QImage NewDecodeImage(int width, int height)
 #ifdef MADV_HUGEPAGE
     madvise(data, rounded, MADV_HUGEPAGE);
 #endif
-    return QImage(static_cast<uchar *>(data), width, height, bytesPerLine, QImage::Format_BGR888, std::free, data);
+    return QImage(static_cast<uchar *>(data), width, height, bytesPerLine, format, std::free, data);
 }
 
 void TileGraphic(TBitmap &bitmap, const TBitmap &picture, const QRect &where)

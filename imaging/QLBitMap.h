@@ -72,10 +72,11 @@ private:
 
 std::unique_ptr<TBitmap> NewBitmap24();
 
-// An uninitialised 24-bit BGR image for a decoder to fill. Very large ones sit
-// in huge pages where the system offers them: a fresh 24-megapixel picture
-// otherwise costs tens of thousands of page faults. Null when memory runs out.
-QImage NewDecodeImage(int width, int height);
+// An uninitialised 24-bit BGR image (or one of another format) for a decoder
+// to fill. Very large ones sit in huge pages where the system offers them: a
+// fresh 24-megapixel picture otherwise costs tens of thousands of page faults.
+// Null when memory runs out.
+QImage NewDecodeImage(int width, int height, QImage::Format format = QImage::Format_BGR888);
 
 // Covers the area (a null one: the whole bitmap) with copies of the picture,
 // from the area's top-left corner.

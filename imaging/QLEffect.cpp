@@ -52,9 +52,10 @@ void ChangeHalf(TBitmap &target, const TBitmap &source, const QRect &area, THalf
 
 // The cell's number, bold, centred, sized so that any two digits fit; the
 // target keeps the number's font.
-void WriteNumber(TBitmap &target, const QRect &area, std::int32_t number)
+void WriteNumber(TBitmap &target, const QRect &area, std::int32_t number, const QColor &ink)
 {
     target.Font = ProgramNameFont();
+    target.Font.Color = ink;
     target.Font.Size = FittedFontSize(target.Font, area.size(), QStringLiteral("00"));
     const QString text = QString::number(number);
     target.TextOut(area.left() + (area.width() - target.TextWidth(text)) / 2,
@@ -113,7 +114,7 @@ QSize LowResolutionSize(int width, int height)
 }
 
 bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std::uint8_t kind, std::int32_t number,
-                  const QColor &brush)
+                  const QColor &brush, const QColor &ink)
 {
     // Every call reseeds, so the random patterns differ from one build to the next.
     QLRandom::Reseed();
@@ -136,7 +137,7 @@ bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std
         break;
     case ekHidden:
         TileGraphic(target, HiddenPattern(), area);
-        WriteNumber(target, area, number);
+        WriteNumber(target, area, number, ink);
         break;
     case ekTopSecret:
         TileGraphic(target, HiddenPattern(), area);

@@ -31,10 +31,11 @@ void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number);
 // may be the source): exactly what ApplyEffect gives that area copied out as
 // a bitmap of its own with the given brush, so a whole picture is disguised
 // cell by cell in one pass without copying cells out and back. Unknown kinds
-// copy the area plain. Returns false, changing nothing, when the area is not
-// inside both bitmaps.
+// copy the area plain. `ink` colours the numbers of ekHidden (the window's
+// text colour, so they stay readable under a dark palette). Returns false,
+// changing nothing, when the area is not inside both bitmaps.
 bool DisguiseArea(TBitmap &target, const TBitmap &source, const QRect &area, std::uint8_t kind, std::int32_t number,
-                  const QColor &brush);
+                  const QColor &brush, const QColor &ink = QColor(0, 0, 0));
 
 // The browser's display name: " Transparent", "Semi-Transparent", "Unknown".
 QString EffectName(std::uint32_t kind, bool semi);

@@ -4,7 +4,11 @@
 #include "common/QLError.h"
 #include "common/QLFiles.h"
 #include "imaging/QLBitMap.h"
+#include "imaging/QLExif.h"
+#include "imaging/QLHeif.h"
+#include "imaging/QLImageReaders.h"
 #include "imaging/QLJpeg.h"
+#include "imaging/QLPictureKinds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -204,10 +208,9 @@ std::vector<int> RowOrder(int height, bool interlaced)
 
 // The first frame composed onto the logical screen, which shows the
 // background colour wherever the frame is transparent or does not reach.
-void LoadGif(TBitmap &bitmap, const QString &fileName)
+void LoadGif(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
 {
-    const TMappedFile file(fileName);
-    TGifSource source{file.Bytes()};
+    TGifSource source{bytes};
     const TGifFile gif(source, fileName);
     CheckPictureSize(std::max(gif->SWidth, 1), std::max(gif->SHeight, 1), fileName);
 
@@ -292,10 +295,25 @@ void LoadGif(TBitmap &bitmap, const QString &fileName)
     bitmap.Assign(std::move(image));
 }
 
-void LoadJpeg(TBitmap &bitmap, const QString &fileName)
+QImage Upright(const QImage &image, int orientation, const QString &fileName)
 {
-    const TMappedFile file(fileName);
-    DecodeJpeg(file.Bytes(), bitmap, fileName);
+    QImage upright = UprightPicture(image, orientation);
+    if (upright.isNull())
+        ThrowPictureError(fileName, QStringLiteral("there is not enough memory for it"));
+    return upright;
+}
+
+void LoadJpeg(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
+{
+    const int orientation = JpegExifOrientation(bytes);
+    if (orientation == 1) {
+        DecodeJpeg(bytes, bitmap, fileName);
+        return;
+    }
+    // Decoded aside, so a failure leaves the bitmap as it was.
+    TBitmap stored;
+    DecodeJpeg(bytes, stored, fileName);
+    bitmap.Assign(Upright(stored.Image(), orientation, fileName));
 }
 } // namespace
 
@@ -346,13 +364,33 @@ void CheckPictureFits(long long width, long long height, QSize largest, const QS
 
 void LoadPicture(TBitmap &bitmap, const QString &fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString ext = dot < 0 ? QString() : name.mid(dot).toLower();
-    if (ext == QLatin1String(".jpg"))
-        LoadJpeg(bitmap, fileName);
-    else if (ext == QLatin1String(".gif"))
-        LoadGif(bitmap, fileName);
-    else if (ext == QLatin1String(".bmp"))
+    const TMappedFile file(fileName);
+    const QByteArrayView bytes = file.Bytes();
+    switch (SniffPictureFormat(bytes)) {
+    case TPictureFormat::Jpeg:
+        LoadJpeg(bitmap, bytes, fileName);
+        return;
+    case TPictureFormat::Gif:
+        LoadGif(bitmap, bytes, fileName);
+        return;
+    case TPictureFormat::Bmp:
         LoadBmp(bitmap, fileName);
+        return;
+    case TPictureFormat::Png:
+        bitmap.Assign(ReadWithImageReader(bytes, "png", fileName));
+        return;
+    case TPictureFormat::WebP:
+        bitmap.Assign(Upright(ReadWithImageReader(bytes, "webp", fileName), WebPExifOrientation(bytes), fileName));
+        return;
+    case TPictureFormat::Tiff:
+        bitmap.Assign(ReadWithImageReader(bytes, "tiff", fileName));
+        return;
+    case TPictureFormat::Heif:
+        bitmap.Assign(ReadHeif(bytes, fileName));
+        return;
+    case TPictureFormat::Unknown:
+        break;
+    }
+    ThrowPictureError(fileName,
+                      QStringLiteral("this is not a picture of a kind Quilora can open (%1)").arg(PictureKindNames()));
 }

@@ -13,11 +13,13 @@ constexpr long long MaxPicturePixels = 100'000'000;
 // The largest picture file read: a 100-megapixel BMP of 32-bit pixels, with room to spare.
 constexpr qint64 MaxPictureFileSize = qint64(1) << 30;
 
-// Loads a picture chosen by the player, by its lower-cased extension: ".jpg"
-// (libjpeg-turbo), ".gif" (first frame, giflib), ".bmp" (Qt's BMP reader).
-// Any other extension leaves the bitmap as it was. A file that cannot be read
-// or decoded throws TQuiloraError with a message that names the file; the
-// bitmap is then left as it was.
+// Loads a picture chosen by the player. The decoder is chosen by the file's
+// first bytes, never its name: JPEG (libjpeg-turbo, turned upright by its
+// EXIF orientation), GIF (first frame, giflib), BMP (Qt's BMP reader, checked
+// first), PNG, WebP and TIFF (Qt's readers), HEIC and AVIF (libheif); the
+// kinds are listed in QLPictureKinds.h. A file that is no such picture, or
+// cannot be read or decoded, throws TQuiloraError with a message that names
+// the file; the bitmap is then left as it was.
 void LoadPicture(TBitmap &bitmap, const QString &fileName);
 
 // Whether a picture of this size is within the limits above (and not empty).

@@ -9,6 +9,8 @@ packages=(
   # toolkit and libraries
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev
   libjpeg62-turbo-dev libturbojpeg0-dev libgif-dev libsimpleini-dev
+  # more picture kinds (WebP, TIFF through Qt; HEIC and AVIF through libheif), photo orientation
+  qt6-image-formats-plugins libheif-dev libexif-dev
   # fonts: Liberation Serif stands in for Times New Roman
   fonts-liberation2 fontconfig
   # desktop hand-offs (help, links, mail)
@@ -17,6 +19,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # running the real window headless
   xvfb xauth xdotool imagemagick
+  # the Debian package and its checks (CPack, shlibdeps, validators)
+  dpkg-dev file lintian desktop-file-utils appstream
+  # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer
+  libheif-examples libimage-exiftool-perl
 )
 
 missing=()

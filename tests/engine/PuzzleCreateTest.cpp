@@ -50,20 +50,31 @@ TEST_F(CreateFromPicture, BuildsANewBoardFromTheLoadedPicture)
     EXPECT_EQ(Host.Picture.Rect().size(), QSize(200, 100));
 }
 
+TEST_F(CreateFromPicture, APictureOfAnyKindAndNameMakesABoard)
+{
+    // A screenshot saved under a JPEG's name: the content decides, the name names the puzzle.
+    ASSERT_TRUE(Picture.save(Folder.Path(QStringLiteral("Screen shot.jpeg")), "PNG"));
+    Puzzle.CreateFromPicture(Folder.Path(QStringLiteral("Screen shot.jpeg")));
+    EXPECT_EQ(Puzzle.PictureName, QStringLiteral("Screen shot"));
+    ASSERT_EQ(Puzzle.SourcePicture->Rect().size(), QSize(300, 200));
+    EXPECT_EQ(Puzzle.SourcePicture->Image().pixel(123, 45), Picture.pixel(123, 45));
+    EXPECT_TRUE(Puzzle.Body.IsSolved());
+}
+
 TEST_F(CreateFromPicture, APictureThatCannotBeOpenedLeavesThePuzzleAsItWas)
 {
     Puzzle.CreateFromPicture(Folder.Path(QStringLiteral("Garden.Path.bmp")));
     Puzzle.Tangle();
-    ASSERT_TRUE(Picture.save(Folder.Path(QStringLiteral("photo.png"))));
-    ASSERT_TRUE(Picture.save(Folder.Path(QStringLiteral("photo.jpeg")), "JPEG"));
+    Folder.Write(QStringLiteral("notes.png"), QByteArray("a shopping list, not a picture"));
+    Folder.Write(QStringLiteral("notes.jpeg"), QByteArray("\x89PNG\r\n\x1a\n and then nothing"));
     Folder.Write(QStringLiteral("empty.gif"), QByteArray());
 
     struct {
         const char *name;
         const char *message;
     } const cases[] = {
-        {"photo.png", "\"photo.png\" is not a picture Quilora can open (BMP, JPEG or GIF)"},
-        {"photo.jpeg", "\"photo.jpeg\" is not a picture Quilora can open (BMP, JPEG or GIF)"},
+        {"notes.png", "notes.png\" cannot be read: this is not a picture of a kind Quilora can open"},
+        {"notes.jpeg", "notes.jpeg\" cannot be read: the PNG file is cut short"},
         {"missing.bmp", "missing.bmp"},
         {"empty.gif", "empty.gif"},
     };

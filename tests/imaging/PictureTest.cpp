@@ -371,19 +371,22 @@ TEST_F(PictureTest, CmykJpegComesOutInItsColours)
     EXPECT_LT(MeanError(bitmap, photo), 4.0);
 }
 
-TEST_F(PictureTest, OtherExtensionsLeaveTheBitmapAsItWas)
+TEST_F(PictureTest, TheContentNotTheNameChoosesTheDecoder)
 {
-    const QByteArray jpeg = JpegOf(PhotoPicture(8, 8));
-    const TBitmap before = NoisePicture(3, 2);
-    for (const char *name : {"photo.jpeg", "photo.png", "photo", "photo.jpg.txt", "jpg"}) {
-        TBitmap bitmap = before;
+    const TBitmap photo = PhotoPicture(8, 8);
+    const QByteArray jpeg = JpegOf(photo);
+    const TBitmap reference = ReferenceDecode(jpeg);
+    for (const char *name : {"photo.jpeg", "photo.png", "photo", "photo.jpg.txt", "jpg", "photo.bmp", "photo.gif"}) {
+        TBitmap bitmap = NoisePicture(3, 2);
         LoadPicture(bitmap, Folder.Write(QString::fromLatin1(name), jpeg));
-        EXPECT_TRUE(SamePixels(bitmap, before)) << name;
+        EXPECT_TRUE(SamePixels(bitmap, reference)) << name;
     }
-    // Not even a missing file is looked at.
-    TBitmap bitmap = before;
-    LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.png")));
-    EXPECT_TRUE(SamePixels(bitmap, before));
+    ExpectLoads(QStringLiteral("still.bmp"), StillGif(), 6, 4,
+                [](int x, int y) { return Rgb(GlobalMap[size_t((x + y) % 4)]); });
+    ExpectLoads(QStringLiteral("b24.gif"), MakeBmp(24, false), 5, 3, [](int x, int y) { return BmpColour(24, x, y); });
+    // A missing file is refused whatever its name.
+    TBitmap bitmap;
+    EXPECT_THROW(LoadPicture(bitmap, Folder.Path(QStringLiteral("missing.png"))), TQuiloraError);
 }
 
 TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
@@ -420,9 +423,8 @@ TEST_F(PictureTest, BadFilesAreRefusedWithTheirNameAndTheBitmapKept)
         {"cut.bmp", bmp.left(bmp.size() - 100), ""},
         {"huge.bmp", MakeBmp(24, false, 20000, 20000, false), "20000 x 20000"},
         {"enormous.bmp", enormousBmp, "2147483647 x 2147483648"},
-        {"really-a-jpeg.bmp", jpeg, "not a BMP"},
         {"header-only.bmp", bmp.left(20), "incomplete"},
-        {"really-a-bmp.gif", bmp, ""},
+        {"not-a-picture.bmp", QByteArray("just some text"), "not a picture"},
     };
     const TBitmap before = NoisePicture(3, 2);
     for (const TCase &c : cases) {

@@ -1,0 +1,84 @@
+#include "imaging/QLHeif.h"
+
+#include "imaging/QLBitMap.h"
+#include "imaging/QLImageReaders.h"
+#include "imaging/QLPicture.h"
+
+#include <libheif/heif.h>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+struct THeifDeleter {
+    void operator()(heif_context *p) const { heif_context_free(p); }
+    void operator()(heif_image_handle *p) const { heif_image_handle_release(p); }
+    void operator()(heif_image *p) const { heif_image_release(p); }
+    void operator()(heif_decoding_options *p) const { heif_decoding_options_free(p); }
+};
+template <typename T> using THeifPtr = std::unique_ptr<T, THeifDeleter>;
+
+void Check(const heif_error &error, const QString &source)
+{
+    if (error.code != heif_error_Ok)
+        ThrowPictureError(source, QString::fromUtf8(error.message ? error.message : "libheif error"));
+}
+} // namespace
+
+QImage ReadHeif(QByteArrayView bytes, const QString &source)
+{
+    const THeifPtr<heif_context> context(heif_context_alloc());
+    if (!context)
+        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+    // libheif refuses larger pictures (and grids of tiles) itself while reading the boxes.
+    heif_context_set_maximum_image_size_limit(context.get(), MaxPictureSide);
+    Check(heif_context_read_from_memory_without_copy(context.get(), bytes.data(), size_t(bytes.size()), nullptr),
+          source);
+
+    heif_image_handle *rawHandle = nullptr;
+    Check(heif_context_get_primary_image_handle(context.get(), &rawHandle), source);
+    const THeifPtr<heif_image_handle> handle(rawHandle);
+    // The size after the file's rotation, from its boxes: nothing is decoded yet.
+    CheckPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()), source);
+
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const THeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
+    if (!options)
+        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+    options->ignore_transformations = 0;
+    options->convert_hdr_to_8bit = 1;
+    heif_image *rawImage = nullptr;
+    Check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()),
+          source);
+    const THeifPtr<heif_image> image(rawImage);
+
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    CheckPictureSize(width, height, source);
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    if (!plane || heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) != 8 ||
+        stride < width * (alpha ? 4 : 3))
+        ThrowPictureError(source, QStringLiteral("the picture's colours cannot be read"));
+
+    QImage out = NewDecodeImage(width, height);
+    if (out.isNull())
+        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+    const bool premultiplied = heif_image_handle_is_premultiplied_alpha(handle.get()) != 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *in = plane + size_t(y) * size_t(stride);
+        uchar *row = out.scanLine(y);
+        if (alpha) {
+            LayRowOverWhite(in, row, width, premultiplied);
+            continue;
+        }
+        for (int x = 0; x < width; ++x, in += 3, row += 3) {
+            row[0] = in[2];
+            row[1] = in[1];
+            row[2] = in[0];
+        }
+    }
+    return out;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+// Decodes the primary picture of a HEIC/HEIF or AVIF file's bytes through
+// libheif. The size is checked against the limits of QLPicture.h from the
+// file's boxes before any pixel is decoded; the rotation and mirroring the
+// file records are applied, alpha is laid over white and deeper channels are
+// reduced to 8 bits. Returns a 24-bit BGR image; throws TQuiloraError naming
+// `source` when the bytes cannot be decoded.
+QImage ReadHeif(QByteArrayView bytes, const QString &source);
