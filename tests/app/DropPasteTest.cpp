@@ -1,5 +1,7 @@
 #include "MainTestSupport.h"
 
+#include "support/CaseName.h"
+
 #include "app/QLAbout.h"
 #include "app/QLOpen.h"
 #include "storage/QLGift.h"
@@ -373,17 +375,27 @@ TEST_F(DropPasteTest, AGiftThatAddsNothingLeavesTheOpenPuzzle)
 
 // --- What a drag may bring ----------------------------------------------------------------
 
-struct TDragCase {
-    const char *Name;
+// What a drag or the clipboard brings, and whether the window takes it.
+struct TMimeCase : CaseName::TCase {
     std::function<std::unique_ptr<QMimeData>(const TTestFolder &)> Make;
-    bool Taken;
+    bool Expected;
 };
-void PrintTo(const TDragCase &c, std::ostream *out)
+
+std::unique_ptr<QMimeData> PictureData(const TTestFolder &)
 {
-    *out << c.Name;
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(HalfClearPicture(QSize(64, 48)));
+    return data;
 }
 
-class DragOverTest : public DropPasteTest, public ::testing::WithParamInterface<TDragCase>
+std::unique_ptr<QMimeData> PlainText(const TTestFolder &)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QStringLiteral("a line of text"));
+    return data;
+}
+
+class DragOverTest : public DropPasteTest, public ::testing::WithParamInterface<TMimeCase>
 {
 };
 
@@ -392,8 +404,8 @@ TEST_P(DragOverTest, IsTakenOnlyWhenItBringsSomethingToOpen)
     Start();
     const auto data = GetParam().Make(Folder);
     Fake.Answers = {QMessageBox::No};
-    EXPECT_EQ(Drop(*data), GetParam().Taken);
-    if (!GetParam().Taken) {
+    EXPECT_EQ(Drop(*data), GetParam().Expected);
+    if (!GetParam().Expected) {
         // Nothing happened: no question, the puzzle stays.
         EXPECT_TRUE(Fake.Shown.isEmpty()) << Fake.Texts().join('|').toStdString();
         ASSERT_TRUE(Form->Puzzle());
@@ -405,49 +417,27 @@ TEST_P(DragOverTest, IsTakenOnlyWhenItBringsSomethingToOpen)
     Form->EnableCommands();
 }
 
-const TDragCase DragCases[] = {
-    {"PictureFile", [](const TTestFolder &f) { return Files({WritePicture(f, QStringLiteral("out/a.bmp"))}); }, true},
-    {"PuzzleFile", [](const TTestFolder &f) { return Files({CatCopy(f, QStringLiteral("b.ql0"))}); }, true},
-    {"RemoteAddressThenLocalFile",
+const TMimeCase DragCases[] = {
+    {{"PictureFile"}, [](const TTestFolder &f) { return Files({WritePicture(f, QStringLiteral("out/a.bmp"))}); }, true},
+    {{"PuzzleFile"}, [](const TTestFolder &f) { return Files({CatCopy(f, QStringLiteral("b.ql0"))}); }, true},
+    {{"RemoteAddressThenLocalFile"},
      [](const TTestFolder &f) {
          return Files({QStringLiteral("https://example.invalid/c.jpg"), WritePicture(f, QStringLiteral("out/c.bmp"))});
      },
      true},
-    {"PictureData",
-     [](const TTestFolder &) {
-         auto data = std::make_unique<QMimeData>();
-         data->setImageData(HalfClearPicture(QSize(64, 48)));
-         return data;
-     },
-     true},
-    {"RemoteAddressOnly", [](const TTestFolder &) { return Files({QStringLiteral("https://example.invalid/d.jpg")}); },
+    {{"PictureData"}, PictureData, true},
+    {{"RemoteAddressOnly"},
+     [](const TTestFolder &) { return Files({QStringLiteral("https://example.invalid/d.jpg")}); },
      false},
-    {"PlainText",
-     [](const TTestFolder &) {
-         auto data = std::make_unique<QMimeData>();
-         data->setText(QStringLiteral("a line of text"));
-         return data;
-     },
-     false},
-    {"Nothing", [](const TTestFolder &) { return std::make_unique<QMimeData>(); }, false},
+    {{"PlainText"}, PlainText, false},
+    {{"Nothing"}, [](const TTestFolder &) { return std::make_unique<QMimeData>(); }, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DragOverTest, ::testing::ValuesIn(DragCases),
-                         [](const ::testing::TestParamInfo<TDragCase> &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DragOverTest, ::testing::ValuesIn(DragCases), CaseName::ByName());
 
 // --- Paste ---------------------------------------------------------------------------------
 
-struct TClipboardCase {
-    const char *Name;
-    std::function<std::unique_ptr<QMimeData>(const TTestFolder &)> Make;
-    bool Usable;
-};
-void PrintTo(const TClipboardCase &c, std::ostream *out)
-{
-    *out << c.Name;
-}
-
-class PasteEnablingTest : public DropPasteTest, public ::testing::WithParamInterface<TClipboardCase>
+class PasteEnablingTest : public DropPasteTest, public ::testing::WithParamInterface<TMimeCase>
 {
 };
 
@@ -457,44 +447,30 @@ TEST_P(PasteEnablingTest, FollowsWhatTheClipboardHolds)
     Start();
     EXPECT_FALSE(A("PastePictureAction")->isEnabled());
     SetClipboard(GetParam().Make(Folder));
-    EXPECT_EQ(A("PastePictureAction")->isEnabled(), GetParam().Usable);
+    EXPECT_EQ(A("PastePictureAction")->isEnabled(), GetParam().Expected);
     Form->DisableCommands();
     Idle();
     EXPECT_FALSE(A("PastePictureAction")->isEnabled());
     Form->EnableCommands();
     Idle();
-    EXPECT_EQ(A("PastePictureAction")->isEnabled(), GetParam().Usable);
+    EXPECT_EQ(A("PastePictureAction")->isEnabled(), GetParam().Expected);
     QGuiApplication::clipboard()->clear();
     Idle();
     EXPECT_FALSE(A("PastePictureAction")->isEnabled());
 }
 
-const TClipboardCase ClipboardCases[] = {
-    {"PictureData",
-     [](const TTestFolder &) {
-         auto data = std::make_unique<QMimeData>();
-         data->setImageData(HalfClearPicture(QSize(64, 48)));
-         return data;
-     },
-     true},
-    {"PictureFile", [](const TTestFolder &f) { return Files({WritePicture(f, QStringLiteral("out/a.bmp"))}); }, true},
-    {"PuzzleFile", [](const TTestFolder &f) { return Files({CatCopy(f, QStringLiteral("b.ql0"))}); }, false},
-    {"GiftFile", [](const TTestFolder &f) { return Files({f.Write(QStringLiteral("out/c.qlg"), "gift")}); }, false},
-    {"RemoteAddress", [](const TTestFolder &) { return Files({QStringLiteral("https://example.invalid/d.jpg")}); },
+const TMimeCase ClipboardCases[] = {
+    {{"PictureData"}, PictureData, true},
+    {{"PictureFile"}, [](const TTestFolder &f) { return Files({WritePicture(f, QStringLiteral("out/a.bmp"))}); }, true},
+    {{"PuzzleFile"}, [](const TTestFolder &f) { return Files({CatCopy(f, QStringLiteral("b.ql0"))}); }, false},
+    {{"GiftFile"}, [](const TTestFolder &f) { return Files({f.Write(QStringLiteral("out/c.qlg"), "gift")}); }, false},
+    {{"RemoteAddress"},
+     [](const TTestFolder &) { return Files({QStringLiteral("https://example.invalid/d.jpg")}); },
      false},
-    {"PlainText",
-     [](const TTestFolder &) {
-         auto data = std::make_unique<QMimeData>();
-         data->setText(QStringLiteral("a line of text"));
-         return data;
-     },
-     false},
+    {{"PlainText"}, PlainText, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PasteEnablingTest, ::testing::ValuesIn(ClipboardCases),
-                         [](const ::testing::TestParamInfo<TClipboardCase> &info) {
-                             return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, PasteEnablingTest, ::testing::ValuesIn(ClipboardCases), CaseName::ByName());
 
 // A pasted image: the save question first, a new puzzle of its pixels named
 // "Pasted picture", transparent parts white; saved, it is a library puzzle

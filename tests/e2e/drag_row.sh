@@ -4,46 +4,10 @@
 # Needs Xvfb, xdotool and ImageMagick (import, compare).
 set -eu
 
-build=$(cd "${1:?usage: drag_row.sh BUILD_DIR [SCREENSHOT_DIR]}" && pwd)
-shots=${2:-}
-work=$(mktemp -d)
-display=:$((100 + $$ % 400))
-xvfb_pid=
-game_pid=
+. "$(dirname "$0")/common.sh"
 
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-# A portable program folder of its own, so the player's library and settings stay untouched.
-cp "$build/bin/quilora" "$work/"
-touch "$work/portable"
-mkdir -p "$work/Puzzles"
-[ -d "$build/bin/Sound" ] && cp -r "$build/bin/Sound" "$work/"
-printf '[TQuiloraMainForm]\r\nShowAtStartAction_Checked=False\r\n' > "$work/quilora.INI"
-picture=$(ls "$(dirname "$0")/../../resources/samples/pictures/"*.jpg | head -n 1)
-"$build/bin/quilora-tool" create "$picture" --library "$work/Puzzles" --name Board --split 3x4 >/dev/null
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-i=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 50 ] && { echo "Xvfb did not start"; exit 1; }
-    sleep 0.1
-done
-
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$work/quilora" >"$work/game.log" 2>&1 &
-game_pid=$!
-i=0
-until window=$(xdotool search --name '^Quilora - Board$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
-    sleep 0.1
-done
-sleep 2
+tool create "$picture" --library "$work/Puzzles" --name Board --split 3x4 >/dev/null
+start_game Board
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The board is centred in the area below the tool bar; its middle lies on a
