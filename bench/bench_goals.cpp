@@ -7,6 +7,7 @@
 #include "engine/QLSolver.h"
 #include "imaging/QLJpeg.h"
 #include "storage/QLLibrary.h"
+#include "storage/QLLibraryCache.h"
 #include "storage/QLSaving.h"
 
 #include <QCoreApplication>
@@ -241,34 +242,64 @@ QString WritePng(const QString &path, int width, int height)
     return path;
 }
 
-TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
+// A library folder of `count` copies of one puzzle, made the library; the
+// thumbnail JPEG they share.
+QByteArray MakeLibraryOf(const QTemporaryDir &dir, const QString &name, int count)
 {
-    const QString folder = dir.filePath(QStringLiteral("big"));
+    const QString folder = dir.filePath(name);
     QDir().mkpath(folder);
     SetLibraryFolder(folder);
     MakeLibraryPuzzle(WriteJpeg(dir.filePath(QStringLiteral("list.jpg")), 1200, 900), QStringLiteral("Model"));
     const QByteArray model = ReadAll(PuzzleFileName(QStringLiteral("Model")));
     QFile::remove(PuzzleFileName(QStringLiteral("Model")));
-    for (int i = 0; i < 500; ++i) {
-        QFile out(PuzzleFileName(QStringLiteral("Puzzle %1").arg(i, 3, 10, QLatin1Char('0'))));
+    for (int i = 0; i < count; ++i) {
+        QFile out(PuzzleFileName(QStringLiteral("Puzzle %1").arg(i, 4, 10, QLatin1Char('0'))));
         if (!out.open(QIODevice::WriteOnly) || out.write(model) != model.size())
             qFatal("cannot write the library");
     }
     const qint32 thumbnailOffset = qFromLittleEndian<qint32>(model.constData() + 12);
     const qint32 descriptionOffset = qFromLittleEndian<qint32>(model.constData() + 16);
-    const QByteArray thumbnail = model.mid(thumbnailOffset, descriptionOffset - thumbnailOffset);
+    return model.mid(thumbnailOffset, descriptionOffset - thumbnailOffset);
+}
+
+void ListExpecting(qsizetype count)
+{
+    if (ListLibrary().size() != count)
+        qFatal("the library does not list");
+}
+
+// The first listing, or the first after the cache is lost: every file is read.
+TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
+{
+    const QByteArray thumbnail = MakeLibraryOf(dir, QStringLiteral("big"), 500);
     std::vector<unsigned char> pixels;
     const TTimes times = BestSeconds(
         5, 1,
         [] {
-            if (ListLibrary().size() != 500)
-                qFatal("the library does not list");
+            QFile::remove(LibraryCacheFileName());
+            ListExpecting(500);
         },
         [&] {
             for (int i = 0; i < 500; ++i)
                 FloorDecode(handle, thumbnail, pixels);
         });
     return {QStringLiteral("list a library of 500 puzzles"), times.Program, times.Floor, 0.75};
+}
+
+// Every later start: the files are as the cache knows them.
+TRow ListUnchangedLibraryOf2000(const QTemporaryDir &dir, tjhandle handle)
+{
+    const QByteArray thumbnail = MakeLibraryOf(dir, QStringLiteral("bigger"), 2000);
+    ListExpecting(2000); // makes the cache
+    ListExpecting(2000); // takes in the files written within a clock tick of the first
+    std::vector<unsigned char> pixels;
+    const TTimes times = BestSeconds(
+        3, 3, [] { ListExpecting(2000); },
+        [&] {
+            for (int i = 0; i < 2000; ++i)
+                FloorDecode(handle, thumbnail, pixels);
+        });
+    return {QStringLiteral("list an unchanged library of 2,000 puzzles"), times.Program, times.Floor, 0.1};
 }
 
 // A 5 x 5 puzzle of a 1920 x 1080 picture played at actual size.
@@ -319,6 +350,10 @@ TRow DragStep(bool row)
             times.Program / Steps, times.Floor / Steps, 2.0};
 }
 
+// The ratios the effect rows stood at when last tuned (docs/PERFORMANCE.md),
+// as their limits: a change that slows an effect shows as missed.
+constexpr double EffectLimits[EffectKindCount] = {3.49, 6.10, 7.69, 3.39, 3.24, 1.47, 3.17};
+
 std::vector<TRow> EffectPictures()
 {
     std::vector<TRow> rows;
@@ -334,7 +369,7 @@ std::vector<TRow> EffectPictures()
             });
         rows.push_back({QStringLiteral("BuildEffectPicture %1, 1920 x 1080, 5 x 5")
                             .arg(EffectName(std::uint32_t(kind), false).trimmed()),
-                        times.Program, times.Floor, 3.0});
+                        times.Program, times.Floor, EffectLimits[kind]});
     }
     return rows;
 }
@@ -450,8 +485,10 @@ int main(int argc, char *argv[])
         rows.push_back(NewFromPng(png, false));
         rows.push_back(NewFromPng(png, true));
     }
-    if (wanted("list"))
+    if (wanted("list")) {
         rows.push_back(ListLibraryOf500(dir, handle));
+        rows.push_back(ListUnchangedLibraryOf2000(dir, handle));
+    }
     if (wanted("drag")) {
         rows.push_back(DragStep(true));
         rows.push_back(DragStep(false));

@@ -125,6 +125,11 @@ void SetLibraryFolder(const QString &folder)
     LibraryFolderOverride() = folder.isEmpty() ? QString() : WithSlash(folder);
 }
 
+bool IsLibraryFolderRedirected()
+{
+    return !LibraryFolderOverride().isEmpty();
+}
+
 void SeedLibrary()
 {
     if (IsPortable() || !LibraryFolderOverride().isEmpty())

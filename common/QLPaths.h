@@ -49,6 +49,8 @@ QString NameWithoutExt(const QString &fileName);
 // command-line tool point it elsewhere.
 QString LibraryFolder();
 void SetLibraryFolder(const QString &folder);
+// Whether SetLibraryFolder pointed the library away from the player's own.
+bool IsLibraryFolderRedirected();
 
 // An installed program's first start: a library folder that does not exist
 // yet is made and given the sample puzzles. An existing one, even empty, is

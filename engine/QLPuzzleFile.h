@@ -3,6 +3,7 @@
 #include "imaging/QLPicture.h"
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QSize>
 #include <QString>
 

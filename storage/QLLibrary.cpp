@@ -8,6 +8,7 @@
 #include "engine/QLPuzzle.h"
 #include "engine/QLPuzzleFile.h"
 #include "imaging/QLJpeg.h"
+#include "storage/QLLibraryCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -128,21 +130,9 @@ bool LibraryNameLess(const QString &a, const QString &b)
 
 namespace
 {
-// What a worker thread reads of one file; translated texts are added later on
-// the calling thread.
-struct TReadEntry {
-    TPuzzleStatus Status = psFresh;
-    QString Legend;
-    TEffectKind Effect = ekObscure;
-    bool SemiEffect = false;
-    QStringList Description;
-    QByteArray ThumbnailJpeg;
-    std::int32_t Version = 1;
-};
-
 // `puzzle` is the worker's own, reused from file to file, so the thumbnails
 // decode into the same pixels; the entry keeps the thumbnail as stored.
-std::optional<TReadEntry> ReadEntry(TPuzzle &puzzle, const QString &name)
+std::optional<TLibraryRow> ReadEntry(TPuzzle &puzzle, const QString &name)
 {
     puzzle.Name = name;
     try {
@@ -151,7 +141,7 @@ std::optional<TReadEntry> ReadEntry(TPuzzle &puzzle, const QString &name)
     } catch (const std::exception &) {
         return std::nullopt; // gone or unreadable since the folder was listed
     }
-    TReadEntry entry;
+    TLibraryRow entry;
     entry.Status = PuzzleStatus(puzzle.Solved, puzzle.Fresh);
     entry.Legend = puzzle.GetLegend();
     entry.Effect = puzzle.Effect;
@@ -245,15 +235,35 @@ QList<TLibraryEntry> ListLibrary()
     QStringList names = PuzzleNamesIn(folder);
     std::sort(names.begin(), names.end(), LibraryNameLess);
 
-    // Reading and decoding the thumbnails is the work; spread it over the cores.
-    std::vector<std::optional<TReadEntry>> read(size_t(names.size()));
+    // Reading and decoding the thumbnails is the work; a file unchanged since
+    // the last listing is taken from the cache, the rest are read on all cores.
+    const TLibraryCache cache = LoadLibraryCache(folder);
+    TLibraryCache updated;
+    updated.Folder = folder;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now); // before any file is looked at
+    updated.ListedNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    std::vector<std::optional<TLibraryRow>> read(size_t(names.size()));
+    std::vector<std::optional<TFileKey>> keys(size_t(names.size()));
     std::atomic<qsizetype> next{0};
+    std::atomic<bool> changed{false};
     auto worker = [&] {
         // No board picture: nothing is drawn, and nothing of the window is touched.
         TPuzzleSettings settings;
         TPuzzle puzzle(settings);
-        for (qsizetype i = next++; i < names.size(); i = next++)
+        for (qsizetype i = next++; i < names.size(); i = next++) {
+            // The key is taken before reading, so a change while reading shows next time.
+            std::optional<TFileKey> &key = keys[size_t(i)];
+            key = FileKeyOf(PuzzleFileName(names[i]));
+            if (!key)
+                continue; // gone, or no regular file
+            if (const TLibraryRow *row = cache.Find(names[i], *key)) {
+                read[size_t(i)] = *row;
+                continue;
+            }
             read[size_t(i)] = ReadEntry(puzzle, names[i]);
+            changed = true;
+        }
     };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const qsizetype threads = std::min<qsizetype>(cores, names.size());
@@ -268,15 +278,21 @@ QList<TLibraryEntry> ListLibrary()
     for (std::thread &helper : helpers)
         helper.join();
 
+    for (size_t i = 0; i < read.size(); ++i)
+        if (read[i])
+            updated.Rows.insert(names[qsizetype(i)], TCachedRow{*keys[i], *read[i]});
+    if (changed || updated.Rows.size() != cache.Rows.size())
+        SaveLibraryCache(updated);
+
     QList<TLibraryEntry> entries;
     std::map<std::pair<int, bool>, QString> effectNames; // each translated once per listing
     for (size_t i = 0; i < read.size(); ++i) {
         if (!read[i])
             continue;
-        TReadEntry &r = *read[i];
+        TLibraryRow &r = *read[i];
         TLibraryEntry entry;
         entry.Name = names[qsizetype(i)];
-        entry.Status = r.Status;
+        entry.Status = TPuzzleStatus(r.Status);
         entry.Legend = r.Legend;
         entry.Effect = r.Effect;
         entry.SemiEffect = r.SemiEffect;

@@ -57,7 +57,8 @@ struct TLibraryEntry {
 QImage ThumbnailImage(const QByteArray &jpeg);
 
 // Every "*.ql0" directly in the library, read header-only, sorted by name
-// ignoring case; files that do not load are left out. The files are read on
-// all cores; the order does not depend on it. A missing library folder throws
-// TQuiloraError.
+// ignoring case; files that do not load are left out. A file unchanged since
+// the last listing comes from the listing's cache (QLLibraryCache.h); the
+// others are read on all cores, and the order does not depend on it. A
+// missing library folder throws TQuiloraError.
 QList<TLibraryEntry> ListLibrary();
