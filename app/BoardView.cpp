@@ -2,9 +2,12 @@
 
 #include "app/QLResources.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 TBoardView::TBoardView(QWidget *parent) : QWidget(parent), FBitmap(NewBitmap24())
 {
@@ -14,11 +17,31 @@ TBoardView::TBoardView(QWidget *parent) : QWidget(parent), FBitmap(NewBitmap24()
     // The board takes the keys of keyboard play.
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(0, 0);
+    setAccessibleName(tr("Board"));
+}
+
+void TBoardView::Describe(const QString &state)
+{
+    if (state == FState)
+        return;
+    FState = state;
+    setAccessibleDescription(state);
+}
+
+void TBoardView::Announce(const QString &text)
+{
+    FAnnouncement = text;
+    // The news first, then the board as it is now; the alert makes the
+    // reader speak it at once.
+    setAccessibleDescription(FState.isEmpty() ? text : text + QStringLiteral(". ") + FState);
+    QAccessibleEvent event(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TBoardView::Changed(const QRect &rect)
 {
-    const QSize size(FBitmap->Width(), FBitmap->Height());
+    FRatio = Ratio();
+    const QSize size = ToLogical(QRect(QPoint(0, 0), BoardSize())).size();
     FChanged += rect;
     if (this->size() != size) {
         setFixedSize(size);
@@ -26,7 +49,35 @@ void TBoardView::Changed(const QRect &rect)
         update();
         return;
     }
-    update(rect);
+    update(ToLogical(rect));
+}
+
+double TBoardView::Ratio() const
+{
+    return std::max(devicePixelRatioF(), 1.0);
+}
+
+QPoint TBoardView::ToBoard(QPointF logical) const
+{
+    const double ratio = Ratio();
+    return QPoint(int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio)));
+}
+
+QPoint TBoardView::ToLogical(QPoint board) const
+{
+    // The logical pixel that holds the board pixel, so mapping back lands on it.
+    const double ratio = Ratio();
+    return QPoint(int(std::floor((board.x() + 0.5) / ratio)), int(std::floor((board.y() + 0.5) / ratio)));
+}
+
+QRect TBoardView::ToLogical(const QRect &board) const
+{
+    if (board.isEmpty())
+        return {};
+    const double ratio = Ratio();
+    const QPoint topLeft(int(std::floor(board.left() / ratio)), int(std::floor(board.top() / ratio)));
+    const QPoint end(int(std::ceil((board.right() + 1) / ratio)), int(std::ceil((board.bottom() + 1) / ratio)));
+    return QRect(topLeft, end - QPoint(1, 1));
 }
 
 void TBoardView::Clear()
@@ -46,31 +97,49 @@ void TBoardView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QImage &image = FBitmap->Image();
-    const QRect area = event->rect().intersected(image.rect());
+    const double ratio = Ratio();
+    // Whole device pixels of the picture, drawn where they map 1:1 onto the
+    // screen's pixels: no scaling, so nothing blurs at any ratio.
+    const QRect device =
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio).toAlignedRect();
+    const QRect area = device.intersected(image.rect());
     if (!area.isEmpty())
-        painter.drawImage(area.topLeft(), image, area);
+        painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), image, area);
     // Outside the picture (only while a resize is pending) stays the panel colour.
-    const QRegion rest = QRegion(event->rect()) - QRegion(area);
+    const QRegion rest = QRegion(event->rect()) - QRegion(ToLogical(area));
     for (const QRect &r : rest)
         painter.fillRect(r, palette().window());
 }
 
 void TBoardView::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToBoard(event->position());
     emit MouseDown(event->button(), p.x(), p.y());
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToBoard(event->position());
     emit MouseMove(p.x(), p.y());
 }
 
 void TBoardView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToBoard(event->position());
     emit MouseUp(event->button(), p.x(), p.y());
+}
+
+bool TBoardView::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    // Another screen may have another ratio: the board built for the old one
+    // would be shown blurred or at the wrong size.
+    if (event->type() == QEvent::ScreenChangeInternal && FRatio > 0 && Ratio() != FRatio) {
+        const double old = FRatio;
+        FRatio = Ratio();
+        emit RatioChanged(old, FRatio);
+    }
+    return done;
 }
 
 void TBoardView::leaveEvent(QEvent *event)
@@ -85,13 +154,31 @@ TBoardArea::TBoardArea(QWidget *parent) : QFrame(parent), FTile(BoardBackgroundT
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setMouseTracking(true);
     setMinimumSize(1, 1);
+    SetEditing(false);
+}
+
+void TBoardArea::SetEditing(bool editing)
+{
+    // The Window role is also the paint colour of the Transparent effect.
+    const QColor colour = QApplication::palette(this).color(editing ? QPalette::Dark : QPalette::Button);
+    if (palette().color(QPalette::Window) != colour) {
+        QPalette areaPalette = palette();
+        areaPalette.setColor(QPalette::Window, colour);
+        setPalette(areaPalette);
+    }
+    if (FEditing != editing) {
+        FEditing = editing;
+        update();
+    }
 }
 
 void TBoardArea::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        if (FTile.isNull())
+        if (FEditing)
+            painter.fillRect(event->rect(), palette().window());
+        else if (FTile.isNull())
             painter.fillRect(event->rect(), palette().dark());
         else
             painter.drawTiledPixmap(contentsRect(), FTile, contentsRect().topLeft());

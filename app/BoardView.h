@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-// Shows the board picture at its natural size and repaints only what the
-// puzzle reports as changed.
+// Shows the board picture one picture pixel per device pixel and repaints
+// only what the puzzle reports as changed. The board works in device pixels:
+// pointer positions are handed on in them.
 class TBoardView : public QWidget
 {
     Q_OBJECT
@@ -22,8 +23,23 @@ public:
     void Changed(const QRect &rect);
     // Empties the picture (no puzzle).
     void Clear();
-    // Everything reported as changed since the last call.
+    // Everything reported as changed since the last call, in board pixels.
     QRegion TakeChangedRegion();
+
+    // Device pixels per logical pixel of the screen the view is on.
+    double Ratio() const;
+    // A logical position on the view as a board pixel, and back.
+    QPoint ToBoard(QPointF logical) const;
+    QPoint ToLogical(QPoint board) const;
+    // A board rectangle as the logical rectangle that covers it.
+    QRect ToLogical(const QRect &board) const;
+    QSize BoardSize() const { return QSize(FBitmap->Width(), FBitmap->Height()); }
+
+    // What a screen reader tells of the board: its size and the cell in hand.
+    void Describe(const QString &state);
+    // Tells a screen reader what just happened (a move, an undo, a victory).
+    void Announce(const QString &text);
+    QString LastAnnouncement() const { return FAnnouncement; }
 
 signals:
     void MouseDown(Qt::MouseButton button, int x, int y);
@@ -31,6 +47,8 @@ signals:
     void MouseUp(Qt::MouseButton button, int x, int y);
     void Resized();
     void Left();
+    // The view moved to a screen with another ratio; the board must be rebuilt.
+    void RatioChanged(double oldRatio, double newRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,10 +56,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     std::unique_ptr<TBitmap> FBitmap;
     QRegion FChanged;
+    QString FState, FAnnouncement;
+    double FRatio = 0; // the ratio the board was last shown at; 0 before that
 };
 
 // The area around the board: a sunken panel covered with a tile; the board
@@ -51,6 +72,10 @@ class TBoardArea : public QFrame
     Q_OBJECT
 public:
     explicit TBoardArea(QWidget *parent = nullptr);
+    // Edit mode shows the area in the button-shadow colour instead of the
+    // tile; only the area changes, never the menus, tool bar or dialogs.
+    void SetEditing(bool editing);
+    bool Editing() const { return FEditing; }
 
 signals:
     void Resized();
@@ -63,4 +88,5 @@ protected:
 
 private:
     QPixmap FTile;
+    bool FEditing = false;
 };

@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <cmath>
 
 namespace
 {
@@ -249,6 +250,7 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     connect(FBoardArea, &TBoardArea::Resized, this, [this] { ImageSpeedBarResize(); });
     connect(FBoardArea, &TBoardArea::PointerMoved, this, [this] { FormMouseMove(); });
     connect(FBoardView, &TBoardView::Resized, this, [this] { PlaceBoardView(); });
+    connect(FBoardView, &TBoardView::RatioChanged, this, &TQuiloraMainForm::BoardRatioChanged);
     connect(FBoardView, &TBoardView::Left, this, [this] {
         // Leaving the board without a button held takes the hover frame away.
         if (FPuzzle && FPuzzle->DragState == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
@@ -758,7 +760,11 @@ bool TQuiloraMainForm::GridShown() const
 }
 QColor TQuiloraMainForm::BackgroundColor() const
 {
-    return palette().color(QPalette::Window);
+    return FBoardArea->palette().color(QPalette::Window);
+}
+QColor TQuiloraMainForm::TextColor() const
+{
+    return palette().color(QPalette::WindowText);
 }
 const TBitmap &TQuiloraMainForm::HiddenPicture() const
 {
@@ -766,7 +772,14 @@ const TBitmap &TQuiloraMainForm::HiddenPicture() const
 }
 QSize TQuiloraMainForm::ViewportSize() const
 {
-    return FBoardArea->contentsRect().size();
+    // Device pixels: the board is built for the screen's resolution.
+    const QSize logical = FBoardArea->contentsRect().size();
+    const double ratio = PixelRatio();
+    return QSize(int(std::floor(logical.width() * ratio)), int(std::floor(logical.height() * ratio)));
+}
+double TQuiloraMainForm::PixelRatio() const
+{
+    return FBoardView->Ratio();
 }
 TBitmap *TQuiloraMainForm::BoardPicture()
 {
@@ -954,12 +967,8 @@ void TQuiloraMainForm::ActionListUpdate()
     if (P)
         FPuzzle->FitToView(AB);
 
-    const QColor colour = QApplication::palette(this).color(E ? QPalette::Dark : QPalette::Button);
-    if (palette().color(QPalette::Window) != colour) {
-        QPalette windowPalette = palette();
-        windowPalette.setColor(QPalette::Window, colour);
-        setPalette(windowPalette);
-    }
+    FBoardArea->SetEditing(E);
+    DescribeBoard();
 
     if (E || S)
         DetachBoardHandlers();

@@ -118,8 +118,10 @@ public:
     bool SemiEffect() const override;
     bool GridShown() const override;
     QColor BackgroundColor() const override;
+    QColor TextColor() const override;
     const TBitmap &HiddenPicture() const override;
     QSize ViewportSize() const override;
+    double PixelRatio() const override;
     TBitmap *BoardPicture() override;
     void ProcessMessages() override;
     void Pause(int milliseconds) override;
@@ -209,6 +211,9 @@ private:
     void CheckVictory();
     void ConfinePointer(int left, int top, int width, int height);
     void EndConfinement();
+    void BoardRatioChanged(double oldRatio, double newRatio);
+    void AnnounceLineMoved();
+    void DescribeBoard();
     QPoint Confine(int x, int y) const;
     void SetOverrideCursor(const QCursor &cursor);
     void ClearOverrideCursor();

@@ -56,10 +56,10 @@ void TQuiloraMainForm::ImageMouseMove(int x, int y)
             const TBoardPoint centre = FPuzzle->CellCenter(FPuzzle->Selected);
             if (FPuzzle->DragState == 2) {
                 SetOverrideCursor(FHorizontalCursor);
-                ConfinePointer(0, centre.Y, FBoardView->width(), 0);
+                ConfinePointer(0, centre.Y, FBoardView->BoardSize().width(), 0);
             } else {
                 SetOverrideCursor(FVerticalCursor);
-                ConfinePointer(centre.X, 0, 0, FBoardView->height());
+                ConfinePointer(centre.X, 0, 0, FBoardView->BoardSize().height());
             }
             const QPoint onLine = Confine(x, y);
             FPuzzle->DrawStripAt(onLine.x(), onLine.y());
@@ -68,6 +68,7 @@ void TQuiloraMainForm::ImageMouseMove(int x, int y)
     default:
         if (FPuzzle->InGripZone(p.x(), p.y())) {
             PlaySound(MoveSound);
+            AnnounceLineMoved();
             FPuzzle->Drop(p.x(), p.y());
             Catch();
             CheckVictory();
@@ -91,6 +92,7 @@ void TQuiloraMainForm::ImageMouseUp(Qt::MouseButton button, int x, int y)
     FBusy = true;
     if (FPuzzle->DragState == 2 || FPuzzle->DragState == 3) {
         PlaySound(MoveSound);
+        AnnounceLineMoved();
         FPuzzle->Drop(p.x(), p.y());
     }
     if (FPuzzle->DragState != 0) {
@@ -116,8 +118,9 @@ void TQuiloraMainForm::Catch()
     // Moving the system pointer works on X11 only; elsewhere the logical
     // confinement keeps the positions on the board.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCursor::setPos(FBoardView->mapToGlobal(QPoint(centre.X, centre.Y)));
-    ConfinePointer(0, 0, FBoardView->width(), FBoardView->height());
+        QCursor::setPos(FBoardView->mapToGlobal(FBoardView->ToLogical(QPoint(centre.X, centre.Y))));
+    const QSize board = FBoardView->BoardSize();
+    ConfinePointer(0, 0, board.width(), board.height());
 }
 
 void TQuiloraMainForm::ReleaseCatch()
@@ -136,6 +139,7 @@ void TQuiloraMainForm::CheckVictory()
         return;
     RecordVictory();
     PlaySound(VictorySound);
+    FBoardView->Announce(tr("Solved"));
     FBoardView->hide();
     ReleaseCatch();
     FPuzzle->Deselect();
@@ -147,6 +151,56 @@ void TQuiloraMainForm::CheckVictory()
     FPuzzle->Redraw();
     PlaceBoardView();
     FBoardView->show();
+}
+
+void TQuiloraMainForm::AnnounceLineMoved()
+{
+    // Said before the drop, while the dragged line is still the selected one.
+    if (FPuzzle->DragState == 2)
+        FBoardView->Announce(tr("Row %1 moved").arg(FPuzzle->Selected.Y));
+    else if (FPuzzle->DragState == 3)
+        FBoardView->Announce(tr("Column %1 moved").arg(FPuzzle->Selected.X));
+}
+
+void TQuiloraMainForm::DescribeBoard()
+{
+    if (!FPuzzle || FBoardView->BoardSize().isEmpty()) {
+        FBoardView->Describe(tr("No puzzle"));
+        return;
+    }
+    QString state = tr("%1 columns by %2 rows").arg(FPuzzle->Body.ColumnCount()).arg(FPuzzle->Body.RowCount());
+    if (FPuzzle->Solved)
+        state += tr(", solved");
+    else if (FPuzzle->EditMode)
+        state += tr(", edit mode");
+    // The cell under the pointer, else the keyboard cursor.
+    const TBody &body = FPuzzle->Body;
+    const auto onBoard = [&body](TBoardPoint p) {
+        return p.X >= 1 && p.X <= body.ColumnCount() && p.Y >= 1 && p.Y <= body.RowCount();
+    };
+    const TBoardPoint cell = onBoard(FPuzzle->Selected) ? FPuzzle->Selected
+                             : FPuzzle->CursorShown     ? FPuzzle->Cursor
+                                                        : NoPlace;
+    if (onBoard(cell)) {
+        const bool home = FPuzzle->Body.IsHomePlace(cell.X, cell.Y);
+        state += tr("; column %1, row %2, %3").arg(cell.X).arg(cell.Y).arg(home ? tr("at home") : tr("not at home"));
+    }
+    FBoardView->Describe(state);
+}
+
+void TQuiloraMainForm::BoardRatioChanged(double oldRatio, double newRatio)
+{
+    if (!FPuzzle || oldRatio <= 0)
+        return;
+    // The board keeps its size on the screen: the zoom follows the ratio, as
+    // far as the board area allows.
+    const double zoom = FPuzzle->Zoom * newRatio / oldRatio;
+    const double best = FPuzzle->BestFitZoom();
+    if (best > 0) // a collapsed board area keeps the zoom it had
+        FPuzzle->Zoom = std::min(zoom, best);
+    FPuzzle->Rescale();
+    FPuzzle->FitToView(Checked(QStringLiteral("AutoBestFitAction")));
+    PlaceBoardView();
 }
 
 void TQuiloraMainForm::ConfinePointer(int left, int top, int width, int height)
@@ -170,7 +224,7 @@ QPoint TQuiloraMainForm::Confine(int x, int y) const
     const QPoint p(std::clamp(x, FConfinement.left(), std::max(FConfinement.left(), right)),
                    std::clamp(y, FConfinement.top(), std::max(FConfinement.top(), bottom)));
     if (p != QPoint(x, y) && QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCursor::setPos(FBoardView->mapToGlobal(p));
+        QCursor::setPos(FBoardView->mapToGlobal(FBoardView->ToLogical(p)));
     return p;
 }
 

@@ -428,6 +428,7 @@ void TQuiloraMainForm::StepHistory(bool (TPuzzle::*step)())
     if (!(FPuzzle.get()->*step)())
         return;
     PlaySound(MoveSound);
+    FBoardView->Announce(step == &TPuzzle::Undo ? tr("Move undone") : tr("Move redone"));
     CheckVictory();
 }
 

@@ -51,8 +51,11 @@ bool TQuiloraMainForm::BoardKey(const QKeyEvent &event)
         FPuzzle->ShowAdviceFor(FPuzzle->Cursor);
     } else if (modifiers == Qt::ShiftModifier) {
         const TLineKind line = columns != 0 ? TLineKind::Row : TLineKind::Column;
-        if (FPuzzle->ShiftCursorLine(line, columns + rows))
+        if (FPuzzle->ShiftCursorLine(line, columns + rows)) {
             PlaySound(MoveSound);
+            FBoardView->Announce(line == TLineKind::Row ? tr("Row %1 moved").arg(FPuzzle->Cursor.Y)
+                                                        : tr("Column %1 moved").arg(FPuzzle->Cursor.X));
+        }
     } else {
         FPuzzle->MoveCursor(columns, rows);
     }

@@ -181,6 +181,16 @@ QVariant TPuzzleTable::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         // Long names are cut off by the column; the tip shows them whole.
         return index.column() == fdName ? QVariant(row.Name) : QVariant();
+    case Qt::AccessibleTextRole:
+        // A screen reader says which column a value belongs to.
+        return Title(index.column()) + QStringLiteral(": ") + FieldText(row, index.column());
+    case Qt::AccessibleDescriptionRole: {
+        // The whole row, so any cell of it tells the puzzle.
+        QStringList fields;
+        for (int field = 0; field < FieldCount; ++field)
+            fields << Title(field) + QStringLiteral(": ") + FieldText(row, field);
+        return fields.join(QStringLiteral(", "));
+    }
     default:
         return QVariant();
     }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
+#include <cmath>
 
 class TBitmap;
 
@@ -22,8 +24,20 @@ public:
     virtual bool SemiEffect() const = 0;
     virtual bool GridShown() const = 0;
     virtual QColor BackgroundColor() const = 0;
+    // The colour of text on the window: the numbers of the Hidden effect.
+    virtual QColor TextColor() const = 0;
     virtual const TBitmap &HiddenPicture() const = 0;
+    // The room for the board, in device pixels.
     virtual QSize ViewportSize() const = 0;
+    // Device pixels per logical pixel of the screen that shows the board.
+    virtual double PixelRatio() const { return 1.0; }
+    // A line width given in logical pixels, in device pixels: frames and grid
+    // lines keep their physical size on every screen.
+    int DevicePixels(int logical) const
+    {
+        const double ratio = std::max(PixelRatio(), 1.0);
+        return std::max(logical > 0 ? 1 : 0, int(std::lround(logical * ratio)));
+    }
 
     // The bitmap the view shows; nullptr when there is no view, and then the
     // puzzle's drawing operations do nothing.
@@ -47,7 +61,9 @@ public:
     bool Semi = false;
     bool Grid = true;
     QColor Background = QColor(192, 192, 192);
+    QColor Text = QColor(0, 0, 0);
     QSize Viewport = QSize(1280, 800);
+    double Ratio = 1.0;
     TBitmap *Board = nullptr;
 
     int SplitRows() const override { return Rows; }
@@ -58,7 +74,9 @@ public:
     bool SemiEffect() const override { return Semi; }
     bool GridShown() const override { return Grid; }
     QColor BackgroundColor() const override { return Background; }
+    QColor TextColor() const override { return Text; }
     const TBitmap &HiddenPicture() const override { return HiddenPattern(); }
     QSize ViewportSize() const override { return Viewport; }
+    double PixelRatio() const override { return Ratio; }
     TBitmap *BoardPicture() override { return Board; }
 };

@@ -42,7 +42,7 @@ void TPuzzle::ShowHint(const TLineShift &move)
         return;
     ShownHint = move;
     // The advice's thick frame round the whole line, and the way it goes.
-    const int frame = std::min(8, std::min(band.width(), band.height()) / 4);
+    const int frame = std::min(FHost.DevicePixels(8), std::min(band.width(), band.height()) / 4);
     InvertFrame(*board, frame, band);
     const int sign = move.Cells > 0 ? 1 : -1;
     PaintHintArrow(*board, band.adjusted(frame, frame, -frame, -frame), row ? sign : 0, row ? 0 : sign,

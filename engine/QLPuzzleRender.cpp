@@ -35,23 +35,25 @@ void TPuzzle::BuildEffectPicture()
 {
     if (!Board() || CellImage->Empty())
         return;
-    CellImage->Brush = FHost.BackgroundColor();
+    // The paint colour stays the one Rescale took, so changing the effect
+    // alone never picks up another background.
+    const QColor ink = FHost.TextColor();
     const int w = CellImage->Width(), h = CellImage->Height();
     // Each cell on its own, so effects that look at neighbours never mix two
     // cells; every cell is written straight from the scaled picture, in one pass.
     for (int c = 1; c <= Body.Columns; ++c)
         for (int r = 1; r <= Body.Rows; ++r)
             DisguiseArea(*EffectPicture, *ScaledPicture, Body.HomeRect(c, r, w, h), std::uint8_t(Effect),
-                         Body.HomeId(c, r), CellImage->Brush);
+                         Body.HomeId(c, r), CellImage->Brush, ink);
 }
 
 int TPuzzle::FrameWidth(TBoardPoint place) const
 {
     if (SamePoint(place, Hint))
-        return 8;
+        return FHost.DevicePixels(8);
     if (SamePoint(place, Selected))
-        return DragState == 1 ? 4 : 2;
-    return FHost.GridShown() ? 1 : 0;
+        return FHost.DevicePixels(DragState == 1 ? 4 : 2);
+    return FHost.DevicePixels(FHost.GridShown() ? 1 : 0);
 }
 
 QRect TPuzzle::PaintCell(TBoardPoint place)
@@ -77,10 +79,11 @@ QRect TPuzzle::PaintCell(TBoardPoint place)
     // The keyboard cursor: a thin ring inside the cell, apart from the edge
     // frames of the pointer and the advice.
     if (CursorShown && SamePoint(place, Cursor) && Tangled && !EditMode && !Solved) {
-        const int inset = std::clamp(std::min(w, h) / 8, 3, 12);
+        const int inset = std::clamp(std::min(w, h) / 8, FHost.DevicePixels(3), FHost.DevicePixels(12));
+        const int width = FHost.DevicePixels(2);
         const QRect ring = rect.adjusted(inset, inset, -inset, -inset);
-        if (ring.width() > 4 && ring.height() > 4)
-            InvertFrame(*board, 2, ring);
+        if (ring.width() > 2 * width && ring.height() > 2 * width)
+            InvertFrame(*board, width, ring);
     }
     return rect;
 }

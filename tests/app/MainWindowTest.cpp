@@ -237,7 +237,7 @@ TEST_F(MainBoardTest, NewTangleSaveReopensOutOfEditModeWithTheEnablingRulesOnThe
     ExpectEnabled({});
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QColor shadow = QApplication::palette().color(QPalette::Dark);
-    EXPECT_EQ(Form->palette().color(QPalette::Window), face);
+    EXPECT_EQ(Form->BoardArea()->palette().color(QPalette::Window), face);
 
     Fake.OpenFiles << WritePicture(Folder, QStringLiteral("Lighthouse.bmp"));
     Run("NewAction");
@@ -249,7 +249,9 @@ TEST_F(MainBoardTest, NewTangleSaveReopensOutOfEditModeWithTheEnablingRulesOnThe
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quilora - Lighthouse"));
     ExpectEnabled({"SaveAction", "TangleAction", "DescriptionAction", "EmptyRowAction", "EmptyColumnAction",
                    "SemiEffectAction", "family"});
-    EXPECT_EQ(Form->palette().color(QPalette::Window), shadow);
+    // Edit mode darkens the board area alone; the window, its menus and tool bar keep their colours.
+    EXPECT_EQ(Form->BoardArea()->palette().color(QPalette::Window), shadow);
+    EXPECT_EQ(Form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     EXPECT_FALSE(Form->BoardHandlersAttached());
     // The board view sits in the middle of the board area.
     const QRect area = Form->BoardArea()->contentsRect();
@@ -291,7 +293,7 @@ TEST_F(MainBoardTest, NewTangleSaveReopensOutOfEditModeWithTheEnablingRulesOnThe
     EXPECT_FALSE(Form->Puzzle()->Modified);
     EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("My Lighthouse"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Quilora - My Lighthouse"));
-    EXPECT_EQ(Form->palette().color(QPalette::Window), face);
+    EXPECT_EQ(Form->BoardArea()->palette().color(QPalette::Window), face);
     EXPECT_TRUE(Form->BoardHandlersAttached());
     EXPECT_EQ(Form->OpenForm()->CurrentName(), QStringLiteral("My Lighthouse"));
     // (Next and Previous follow the browser's markers, tested on their own.)
