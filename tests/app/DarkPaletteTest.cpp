@@ -1,4 +1,5 @@
 #include "MainTestSupport.h"
+#include "support/PixelCount.h"
 
 #include "app/BoardView.h"
 
@@ -26,15 +27,6 @@ QPalette DarkPalette()
     return dark;
 }
 
-int PixelsOf(const TBitmap &bitmap, const QColor &colour)
-{
-    const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour.rgb();
-    return count;
-}
 } // namespace
 
 class DarkPaletteTest : public MainWindowTest

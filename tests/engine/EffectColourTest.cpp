@@ -1,4 +1,5 @@
 #include "BoardTestHost.h"
+#include "support/PixelCount.h"
 
 #include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
@@ -13,16 +14,6 @@
 
 namespace
 {
-int PixelsOf(const TBitmap &bitmap, const QColor &colour)
-{
-    const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour.rgb();
-    return count;
-}
-
 class EffectColour : public testing::Test
 {
 protected:
