@@ -9,6 +9,7 @@
 #include "storage/QLLibrary.h"
 #include "storage/QLLibraryCache.h"
 #include "storage/QLSaving.h"
+#include "tests/support/PeakMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -401,19 +402,6 @@ TRow SolveTangles()
              times[times.size() / 2], 0, 0.050};
     row.AbsoluteGoal = true;
     return row;
-}
-
-// The process's own high-water mark; unlike getrusage's, it does not carry
-// the parent's peak over into a child.
-long PeakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
 }
 
 // Run in a child process, so the peak belongs to opening the picture alone.

@@ -4,6 +4,7 @@
 #include "imaging/QLPicture.h"
 #include "imaging/QLPictureKinds.h"
 #include "support/CaseName.h"
+#include "support/PeakMemory.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
@@ -474,18 +475,6 @@ QByteArray Harmed(const QByteArray &good, const QString &kind, THarm harm)
     }
     }
     return {};
-}
-
-// The process's peak memory, from the kernel's count.
-long PeakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
 }
 
 // Starts counting the peak afresh from what is in use now, and returns it.
