@@ -8,6 +8,25 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstdio>
+
+namespace
+{
+// For the start-up bench: the game says when the board first shows a puzzle
+// and ends there.
+bool QuitAfterFirstPaint()
+{
+    static const bool quit = qEnvironmentVariableIntValue("QUILORA_QUIT_AFTER_FIRST_PAINT") == 1;
+    return quit;
+}
+
+void ReportFirstPaint()
+{
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+} // namespace
 
 TBoardView::TBoardView(QWidget *parent) : QWidget(parent), FBitmap(NewBitmap24())
 {
@@ -103,8 +122,15 @@ void TBoardView::paintEvent(QPaintEvent *event)
     const QRect device =
         QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio).toAlignedRect();
     const QRect area = device.intersected(image.rect());
-    if (!area.isEmpty())
+    if (!area.isEmpty()) {
         painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), image, area);
+        if (!FShown) {
+            FShown = true;
+            emit FirstShown();
+            if (QuitAfterFirstPaint())
+                ReportFirstPaint();
+        }
+    }
     // Outside the picture (only while a resize is pending) stays the panel colour.
     const QRegion rest = QRegion(event->rect()) - QRegion(ToLogical(area));
     for (const QRect &r : rest)

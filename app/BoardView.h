@@ -49,6 +49,8 @@ signals:
     void Left();
     // The view moved to a screen with another ratio; the board must be rebuilt.
     void RatioChanged(double oldRatio, double newRatio);
+    // The view painted a picture for the first time: the player sees a puzzle.
+    void FirstShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,6 +65,7 @@ private:
     QRegion FChanged;
     QString FState, FAnnouncement;
     double FRatio = 0; // the ratio the board was last shown at; 0 before that
+    bool FShown = false;
 };
 
 // The area around the board: a sunken panel covered with a tile; the board

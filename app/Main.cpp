@@ -6,6 +6,7 @@
 #include "app/QLDescription.h"
 #include "app/QLExampleSolve.h"
 #include "app/QLGiftAim.h"
+#include "app/QLLanguage.h"
 #include "app/QLOpen.h"
 #include "app/QLResources.h"
 #include "app/QLSettings.h"
@@ -17,10 +18,13 @@
 #include "imaging/QLEffect.h"
 
 #include <QAbstractEventDispatcher>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
@@ -41,6 +45,9 @@ namespace
 {
 
 const QString MainSection = QStringLiteral("TQuiloraMainForm");
+// The chosen catalogue's code; empty or missing for the locale's.
+const QString LanguageKey = QStringLiteral("Language");
+const QString LangFileKey = QStringLiteral("LangFile");
 
 // The stored choices in the order the settings file keeps them.
 const char *const StoredChoices[] = {
@@ -261,6 +268,8 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     CreateMenus();
     CreateSpeedBar();
     CreateStatusBar();
+    ApplyStoredLanguage();
+    RetranslateUi();
 
     const QString soundFolder = SoundFolder();
     FMoveSound = std::make_unique<TGameSound>();
@@ -269,6 +278,14 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     FMoveSound->Open(soundFolder + QStringLiteral("Move.wav"));
     FAdviceSound->Open(soundFolder + QStringLiteral("Advice.wav"));
     FVictorySound->Open(soundFolder + QStringLiteral("Victory.wav"));
+    // The sound system starts once the player sees the board, not before.
+    connect(
+        FBoardView, &TBoardView::FirstShown, this,
+        [this] {
+            for (TGameSound *sound : {FMoveSound.get(), FAdviceSound.get(), FVictorySound.get()})
+                sound->Load();
+        },
+        Qt::QueuedConnection);
 
     UpdateEffectKind();
     CreateForms();
@@ -300,8 +317,6 @@ void TQuiloraMainForm::CreateForms()
 {
     FOpenForm = new TOpenForm(this);
     FOpenForm->DeletePuzzle = [this](const QString &name, bool ask) { return DeletePuzzle(name, ask); };
-    FExampleForm = new TExampleForm(this);
-    FExampleForm->SetShowAtStartAction(Action(QStringLiteral("ShowAtStartAction")));
     FDescriptionForm = new TDescriptionForm(this);
     FAboutForm = new TAboutForm(this);
     FGiftAimForm = new TGiftAimForm(this);
@@ -314,6 +329,11 @@ TOpenForm *TQuiloraMainForm::OpenForm()
 }
 TExampleForm *TQuiloraMainForm::ExampleForm()
 {
+    // Made when first shown: its animation strip is large, and a start does not need it.
+    if (!FExampleForm) {
+        FExampleForm = new TExampleForm(this);
+        FExampleForm->SetShowAtStartAction(Action(QStringLiteral("ShowAtStartAction")));
+    }
     return FExampleForm;
 }
 TDescriptionForm *TQuiloraMainForm::DescriptionForm()
@@ -346,17 +366,14 @@ TGameSound &TQuiloraMainForm::Sound(TSound sound) const
     }
 }
 
-QAction *TQuiloraMainForm::AddCommand(const QString &name, const QString &category, const QString &caption,
-                                      const QString &hint, void (TQuiloraMainForm::*handler)(), bool checkable)
+QAction *TQuiloraMainForm::AddCommand(const QString &name, const QString &category, const char *caption,
+                                      const char *hint, void (TQuiloraMainForm::*handler)(), bool checkable)
 {
-    auto *action = new QAction(caption, this);
+    auto *action = new QAction(this);
     action->setObjectName(name);
     action->setProperty("Category", category);
     action->setCheckable(checkable);
-    if (!hint.isEmpty()) {
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-    }
+    FCaptions.insert(action, {caption, hint});
     action->setShortcutContext(Qt::WidgetShortcut);
     if (handler)
         connect(action, &QAction::triggered, this,
@@ -366,10 +383,11 @@ QAction *TQuiloraMainForm::AddCommand(const QString &name, const QString &catego
     return action;
 }
 
-QAction *TQuiloraMainForm::AddOption(const QString &name, const QString &caption, bool checked)
+QAction *TQuiloraMainForm::AddOption(const QString &name, const char *caption, bool checked)
 {
-    auto *action = new QAction(caption, this);
+    auto *action = new QAction(this);
     action->setObjectName(name);
+    FCaptions.insert(action, {caption, nullptr});
     action->setCheckable(true);
     action->setChecked(checked);
     FActions.insert(name, action);
@@ -381,58 +399,58 @@ void TQuiloraMainForm::CreateCommands()
     using F = TQuiloraMainForm;
     const QString puzzle = QStringLiteral("Puzzle"), gift = QStringLiteral("Gift"), zoom = QStringLiteral("Zoom"),
                   view = QStringLiteral("View"), edit = QStringLiteral("Edit"), help = QStringLiteral("Help");
-    AddCommand(QStringLiteral("NewAction"), puzzle, QStringLiteral("&New..."), QStringLiteral("Create new puzzle"),
+    AddCommand(QStringLiteral("NewAction"), puzzle, QT_TR_NOOP("&New..."), QT_TR_NOOP("Create new puzzle"),
                &F::NewActionExecute);
-    AddCommand(QStringLiteral("OpenAction"), puzzle, QStringLiteral("&Open..."), QStringLiteral("Open puzzle"),
+    AddCommand(QStringLiteral("OpenAction"), puzzle, QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open puzzle"),
                &F::OpenActionExecute);
-    AddCommand(QStringLiteral("SaveAction"), puzzle, QStringLiteral("&Save"), QStringLiteral("Save"),
+    AddCommand(QStringLiteral("SaveAction"), puzzle, QT_TR_NOOP("&Save"), QT_TR_NOOP("Save"),
                &F::SaveActionExecute);
-    AddCommand(QStringLiteral("SaveAsAction"), puzzle, QStringLiteral("Save &As..."), QStringLiteral("Save puzzle as"),
+    AddCommand(QStringLiteral("SaveAsAction"), puzzle, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save puzzle as"),
                &F::SaveAsActionExecute);
-    AddCommand(QStringLiteral("EditAction"), puzzle, QStringLiteral("&Edit"), QStringLiteral("Edit current puzzle"),
+    AddCommand(QStringLiteral("EditAction"), puzzle, QT_TR_NOOP("&Edit"), QT_TR_NOOP("Edit current puzzle"),
                &F::EditActionExecute);
-    QAction *exitAction = AddCommand(QStringLiteral("ExitAction"), puzzle, QStringLiteral("E&xit"), QString(), nullptr);
+    QAction *exitAction = AddCommand(QStringLiteral("ExitAction"), puzzle, QT_TR_NOOP("E&xit"), nullptr, nullptr);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    AddCommand(QStringLiteral("NextPuzzleAction"), puzzle, QStringLiteral("&Next"), QStringLiteral("Next Puzzle"),
+    AddCommand(QStringLiteral("NextPuzzleAction"), puzzle, QT_TR_NOOP("&Next"), QT_TR_NOOP("Next Puzzle"),
                &F::NextPuzzleActionExecute);
-    AddCommand(QStringLiteral("PreviousPuzzleAction"), puzzle, QStringLiteral("&Previous"),
-               QStringLiteral("Previous Puzzle"), &F::PreviousPuzzleActionExecute);
-    AddCommand(QStringLiteral("CreateGiftAction"), gift, QStringLiteral("&Create..."), QStringLiteral("Create gift"),
+    AddCommand(QStringLiteral("PreviousPuzzleAction"), puzzle, QT_TR_NOOP("&Previous"),
+               QT_TR_NOOP("Previous Puzzle"), &F::PreviousPuzzleActionExecute);
+    AddCommand(QStringLiteral("CreateGiftAction"), gift, QT_TR_NOOP("&Create..."), QT_TR_NOOP("Create gift"),
                &F::CreateGiftActionExecute);
-    AddCommand(QStringLiteral("TakeGiftAction"), gift, QStringLiteral("&Take..."), QStringLiteral("Take Gift"),
+    AddCommand(QStringLiteral("TakeGiftAction"), gift, QT_TR_NOOP("&Take..."), QT_TR_NOOP("Take Gift"),
                &F::TakeGiftActionExecute);
     // The plain toggles only turn their own check mark over; they are read where they matter.
-    AddCommand(QStringLiteral("SaveOnDiskAction"), gift, QStringLiteral("&Save On Disk"), QString(), nullptr, true);
-    AddCommand(QStringLiteral("SendByEMailAction"), gift, QStringLiteral("Send By E-&Mail"), QString(), nullptr, true)
+    AddCommand(QStringLiteral("SaveOnDiskAction"), gift, QT_TR_NOOP("&Save On Disk"), nullptr, nullptr, true);
+    AddCommand(QStringLiteral("SendByEMailAction"), gift, QT_TR_NOOP("Send By E-&Mail"), nullptr, nullptr, true)
         ->setChecked(true);
-    AddCommand(QStringLiteral("MoreAction"), zoom, QStringLiteral("&More"), QStringLiteral("Zoom In"),
+    AddCommand(QStringLiteral("MoreAction"), zoom, QT_TR_NOOP("&More"), QT_TR_NOOP("Zoom In"),
                &F::MoreActionExecute);
-    AddCommand(QStringLiteral("ActualSizeAction"), zoom, QStringLiteral("Actual &Size"),
-               QStringLiteral("Show actual size"), &F::ActualSizeActionExecute);
-    AddCommand(QStringLiteral("LessAction"), zoom, QStringLiteral("&Less"), QStringLiteral("Zoom Out"),
+    AddCommand(QStringLiteral("ActualSizeAction"), zoom, QT_TR_NOOP("Actual &Size"),
+               QT_TR_NOOP("Show actual size"), &F::ActualSizeActionExecute);
+    AddCommand(QStringLiteral("LessAction"), zoom, QT_TR_NOOP("&Less"), QT_TR_NOOP("Zoom Out"),
                &F::LessActionExecute);
-    AddCommand(QStringLiteral("BestFitAction"), zoom, QStringLiteral("&Best Fit"), QStringLiteral("Best Fit"),
+    AddCommand(QStringLiteral("BestFitAction"), zoom, QT_TR_NOOP("&Best Fit"), QT_TR_NOOP("Best Fit"),
                &F::BestFitActionExecute);
-    AddCommand(QStringLiteral("AutoBestFitAction"), zoom, QStringLiteral("&Auto Best Fit"),
-               QStringLiteral("Auto Best Fit"), &F::AutoBestFitActionExecute, true);
-    AddCommand(QStringLiteral("GridAction"), view, QStringLiteral("&Grid"), QStringLiteral("Show/Hide Grid"),
+    AddCommand(QStringLiteral("AutoBestFitAction"), zoom, QT_TR_NOOP("&Auto Best Fit"),
+               QT_TR_NOOP("Auto Best Fit"), &F::AutoBestFitActionExecute, true);
+    AddCommand(QStringLiteral("GridAction"), view, QT_TR_NOOP("&Grid"), QT_TR_NOOP("Show/Hide Grid"),
                &F::GridActionExecute, true);
-    AddCommand(QStringLiteral("InitialAction"), view, QStringLiteral("&Initial Position"), QString(),
+    AddCommand(QStringLiteral("InitialAction"), view, QT_TR_NOOP("&Initial Position"), nullptr,
                &F::InitialActionExecute);
-    AddCommand(QStringLiteral("TangleAction"), edit, QStringLiteral("&Tangle"), QStringLiteral("Tangle Puzzle"),
+    AddCommand(QStringLiteral("TangleAction"), edit, QT_TR_NOOP("&Tangle"), QT_TR_NOOP("Tangle Puzzle"),
                &F::TangleActionExecute);
-    AddCommand(QStringLiteral("DescriptionAction"), edit, QStringLiteral("&Description..."),
-               QStringLiteral("View/Edit description"), &F::DescriptionActionExecute);
-    AddCommand(QStringLiteral("EmptyRowAction"), edit, QStringLiteral("Empty &Row"), QStringLiteral("Empty row"),
+    AddCommand(QStringLiteral("DescriptionAction"), edit, QT_TR_NOOP("&Description..."),
+               QT_TR_NOOP("View/Edit description"), &F::DescriptionActionExecute);
+    AddCommand(QStringLiteral("EmptyRowAction"), edit, QT_TR_NOOP("Empty &Row"), QT_TR_NOOP("Empty row"),
                &F::EmptyRowActionExecute, true);
-    AddCommand(QStringLiteral("EmptyColumnAction"), edit, QStringLiteral("Empty &Column"),
-               QStringLiteral("Empty column"), &F::EmptyRowActionExecute, true);
-    AddCommand(QStringLiteral("SemiEffectAction"), edit, QStringLiteral("&SemiEffect"),
-               QStringLiteral("Do not apply the effect for selected cells"), &F::SemiEffectActionExecute, true);
-    AddCommand(QStringLiteral("AboutAction"), help, QStringLiteral("&About..."), QString(), &F::AboutActionExecute);
-    AddCommand(QStringLiteral("HelpAction"), help, QStringLiteral("&Contents"), QString(), &F::HelpActionExecute);
-    AddCommand(QStringLiteral("ShowAtStartAction"), QString(), QStringLiteral("&Show At Start"),
-               QStringLiteral("Show At Start"), nullptr, true)
+    AddCommand(QStringLiteral("EmptyColumnAction"), edit, QT_TR_NOOP("Empty &Column"),
+               QT_TR_NOOP("Empty column"), &F::EmptyRowActionExecute, true);
+    AddCommand(QStringLiteral("SemiEffectAction"), edit, QT_TR_NOOP("&SemiEffect"),
+               QT_TR_NOOP("Do not apply the effect for selected cells"), &F::SemiEffectActionExecute, true);
+    AddCommand(QStringLiteral("AboutAction"), help, QT_TR_NOOP("&About..."), nullptr, &F::AboutActionExecute);
+    AddCommand(QStringLiteral("HelpAction"), help, QT_TR_NOOP("&Contents"), nullptr, &F::HelpActionExecute);
+    AddCommand(QStringLiteral("ShowAtStartAction"), QString(), QT_TR_NOOP("&Show At Start"),
+               QT_TR_NOOP("Show At Start"), nullptr, true)
         ->setChecked(true);
 
     struct TEffectCommand {
@@ -440,18 +458,18 @@ void TQuiloraMainForm::CreateCommands()
         const char *Caption;
         const char *Hint;
     };
-    static const TEffectCommand effects[] = {{"ObscureAction", "&Obscure", "Obscure"},
-                                             {"DarkAction", "&Dark", "Dark"},
-                                             {"TransparentAction", "&Transparent", "Transparent"},
-                                             {"NegativeAction", "N&egative", "Negative"},
-                                             {"HiddenAction", "&Hidden", "Hidden"},
-                                             {"TopSecretAction", "Top &Secret", ""},
-                                             {"LowResolutionAction", "&Low Resolution", ""}};
+    static const TEffectCommand effects[] = {
+        {"ObscureAction", QT_TR_NOOP("&Obscure"), QT_TR_NOOP("Obscure")},
+        {"DarkAction", QT_TR_NOOP("&Dark"), QT_TR_NOOP("Dark")},
+        {"TransparentAction", QT_TR_NOOP("&Transparent"), QT_TR_NOOP("Transparent")},
+        {"NegativeAction", QT_TR_NOOP("N&egative"), QT_TR_NOOP("Negative")},
+        {"HiddenAction", QT_TR_NOOP("&Hidden"), QT_TR_NOOP("Hidden")},
+        {"TopSecretAction", QT_TR_NOOP("Top &Secret"), nullptr},
+        {"LowResolutionAction", QT_TR_NOOP("&Low Resolution"), nullptr}};
     int tag = 0;
     for (const TEffectCommand &effect : effects) {
         QAction *action =
-            AddCommand(QString::fromLatin1(effect.Name), QStringLiteral("Effect"), QString::fromLatin1(effect.Caption),
-                       QString::fromLatin1(effect.Hint), nullptr, true);
+            AddCommand(QString::fromLatin1(effect.Name), QStringLiteral("Effect"), effect.Caption, effect.Hint, nullptr, true);
         // The kind numbers are set here, never taken from stored data.
         action->setData(tag++);
         connect(action, &QAction::triggered, this,
@@ -462,34 +480,34 @@ void TQuiloraMainForm::CreateCommands()
     for (int columns = 2; columns <= 5; ++columns)
         for (int rows = 2; rows <= 5; ++rows) {
             const QString caption = QStringLiteral("%1x%2").arg(rows).arg(columns);
-            QAction *action = AddCommand(QStringLiteral("Action") + caption, QStringLiteral("Split"), caption,
-                                         QString(), nullptr, true);
+            QAction *action =
+                AddCommand(QStringLiteral("Action") + caption, QStringLiteral("Split"), nullptr, nullptr, nullptr, true);
+            action->setText(caption);
             connect(action, &QAction::triggered, this,
                     [this, action] { Guarded([this, action] { Action2x2Execute(action); }); });
         }
     Action(QStringLiteral("Action2x2"))->setChecked(true);
 
-    AddCommand(QStringLiteral("UndoAction"), edit, QStringLiteral("&Undo"), QStringLiteral("Undo the last move"),
+    AddCommand(QStringLiteral("UndoAction"), edit, QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo the last move"),
                &F::UndoActionExecute);
-    AddCommand(QStringLiteral("RedoAction"), edit, QStringLiteral("&Redo"), QStringLiteral("Redo the move undone"),
+    AddCommand(QStringLiteral("RedoAction"), edit, QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo the move undone"),
                &F::RedoActionExecute);
-    AddCommand(QStringLiteral("HintAction"), edit, QStringLiteral("&Hint"), QStringLiteral("Show the next move"),
+    AddCommand(QStringLiteral("HintAction"), edit, QT_TR_NOOP("&Hint"), QT_TR_NOOP("Show the next move"),
                &F::HintActionExecute);
-    AddCommand(QStringLiteral("ShowSolutionAction"), edit, QStringLiteral("Show &Solution..."),
-               QStringLiteral("Play the solution to the end"), &F::ShowSolutionActionExecute);
-    AddCommand(QStringLiteral("PastePictureAction"), edit, QStringLiteral("&Paste Picture"),
-               QStringLiteral("New puzzle from the picture on the clipboard"), &F::PastePictureActionExecute);
+    AddCommand(QStringLiteral("ShowSolutionAction"), edit, QT_TR_NOOP("Show &Solution..."),
+               QT_TR_NOOP("Play the solution to the end"), &F::ShowSolutionActionExecute);
+    AddCommand(QStringLiteral("PastePictureAction"), edit, QT_TR_NOOP("&Paste Picture"),
+               QT_TR_NOOP("New puzzle from the picture on the clipboard"), &F::PastePictureActionExecute);
     SetShortcuts();
 
-    AddOption(QStringLiteral("mAutoTangle"), QStringLiteral("&Auto Tangle"), false);
-    AddOption(QStringLiteral("mSound"), QStringLiteral("&Sound"), true);
-    AddOption(QStringLiteral("mSavePosition"), QStringLiteral("Save &Position"), true);
-    AddOption(QStringLiteral("mStatusBar"), QStringLiteral("&Status Bar"), true);
-    QAction *example = new QAction(QStringLiteral("&Show example"), this);
-    example->setObjectName(QStringLiteral("mShowExample"));
+    AddOption(QStringLiteral("mAutoTangle"), QT_TR_NOOP("&Auto Tangle"), false);
+    AddOption(QStringLiteral("mSound"), QT_TR_NOOP("&Sound"), true);
+    AddOption(QStringLiteral("mSavePosition"), QT_TR_NOOP("Save &Position"), true);
+    AddOption(QStringLiteral("mStatusBar"), QT_TR_NOOP("&Status Bar"), true);
+    QAction *example = AddOption(QStringLiteral("mShowExample"), QT_TR_NOOP("&Show example"), false);
+    example->setCheckable(false);
     // The example never touches the puzzle, so it stays usable while a tangle runs.
     connect(example, &QAction::triggered, this, [this] { Reported([this] { ShowExample(); }); });
-    FActions.insert(example->objectName(), example);
 }
 
 void TQuiloraMainForm::SetShortcuts()
@@ -531,7 +549,6 @@ void TQuiloraMainForm::SetShortcuts()
 
 void TQuiloraMainForm::CreateMenus()
 {
-    QMenuBar *bar = menuBar();
     const auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
         for (const char *name : names) {
             if (!*name)
@@ -540,20 +557,20 @@ void TQuiloraMainForm::CreateMenus()
                 menu->addAction(Action(QString::fromLatin1(name)));
         }
     };
-    QMenu *puzzle = bar->addMenu(QStringLiteral("&Puzzle"));
+    QMenu *puzzle = AddMenu(QT_TR_NOOP("&Puzzle"));
     add(puzzle, {"NewAction", "", "OpenAction", "", "SaveAction", "SaveAsAction", "", "EditAction", "", "ExitAction"});
-    QMenu *gift = bar->addMenu(QStringLiteral("&Gift"));
+    QMenu *gift = AddMenu(QT_TR_NOOP("&Gift"));
     add(gift, {"CreateGiftAction", "", "TakeGiftAction"});
-    QMenu *zoom = bar->addMenu(QStringLiteral("&Zoom"));
+    QMenu *zoom = AddMenu(QT_TR_NOOP("&Zoom"));
     add(zoom, {"MoreAction", "ActualSizeAction", "LessAction", "", "BestFitAction", "AutoBestFitAction"});
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    QMenu *view = AddMenu(QT_TR_NOOP("&View"));
     add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction", "", "mStatusBar"});
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = AddMenu(QT_TR_NOOP("&Edit"));
     add(edit, {"UndoAction", "RedoAction", "", "HintAction", "ShowSolutionAction", "", "PastePictureAction", "",
                "TangleAction", "DescriptionAction", "", "EmptyRowAction", "EmptyColumnAction", "", "SemiEffectAction"});
 
     // The sixteen splits as four columns side by side, one per column count.
-    FSplitMenu = bar->addMenu(QStringLiteral("Split"));
+    FSplitMenu = AddMenu(QT_TR_NOOP("Split"));
     FSplitMenu->setObjectName(QStringLiteral("SplitMenu"));
     auto *grid = new TSplitGrid(FSplitMenu);
     grid->setObjectName(QStringLiteral("SplitGrid"));
@@ -576,18 +593,94 @@ void TQuiloraMainForm::CreateMenus()
     gridAction->setDefaultWidget(grid);
     FSplitMenu->addAction(gridAction);
 
-    QMenu *effect = bar->addMenu(QStringLiteral("E&ffect"));
+    QMenu *effect = AddMenu(QT_TR_NOOP("E&ffect"));
     for (const char *name : EffectCommands)
         effect->addAction(Action(QString::fromLatin1(name)));
-    QMenu *options = bar->addMenu(QStringLiteral("&Options"));
-    add(options, {"mAutoTangle", "mSound", "mSavePosition"});
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *options = AddMenu(QT_TR_NOOP("&Options"));
+    add(options, {"mAutoTangle", "mSound", "mSavePosition", ""});
+    CreateLanguageMenu(options);
+    QMenu *help = AddMenu(QT_TR_NOOP("&Help"));
     add(help, {"AboutAction", "", "HelpAction", "", "mShowExample"});
+}
+
+QMenu *TQuiloraMainForm::AddMenu(const char *title)
+{
+    QMenu *menu = menuBar()->addMenu(QString());
+    FMenuTitles.append({menu, title});
+    return menu;
+}
+
+void TQuiloraMainForm::CreateLanguageMenu(QMenu *options)
+{
+    QMenu *menu = new QMenu(options);
+    menu->setObjectName(QStringLiteral("LanguageMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("mLanguage"));
+    FMenuTitles.append({menu, QT_TR_NOOP("&Language")});
+    options->addMenu(menu);
+    FLanguages = new QActionGroup(this);
+    const auto add = [this, menu](const QString &code, const QString &name) {
+        QAction *action = menu->addAction(name);
+        action->setObjectName(QStringLiteral("Language_") + (code.isEmpty() ? QStringLiteral("System") : code));
+        action->setCheckable(true);
+        action->setData(code);
+        FLanguages->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { Reported([this, code] { LanguageChosen(code); }); });
+        return action;
+    };
+    FCaptions.insert(add(QString(), QString()), {QT_TR_NOOP("System default"), nullptr});
+    menu->addSeparator();
+    // Each language under its own name, so a player who cannot read the
+    // current one still finds theirs.
+    add(QStringLiteral("en"), LanguageNativeName(QStringLiteral("en")));
+    for (const QString &code : ShippedLanguages())
+        add(code, LanguageNativeName(code));
+}
+
+void TQuiloraMainForm::ApplyStoredLanguage()
+{
+    QString wanted;
+    try {
+        const TSettingsFile settings(SettingsFileName());
+        wanted = settings.ReadString(MainSection, LanguageKey, QString());
+        // The player's own wording of the messages, beside the settings unless the path says otherwise.
+        const QString own = settings.ReadString(MainSection, LangFileKey, QString()).trimmed();
+        if (!own.isEmpty())
+            LangChanger().SetLangFile(QFileInfo(SettingsFileName()).absoluteDir().absoluteFilePath(own));
+    } catch (const TQuiloraError &) {
+        // An unreadable settings file leaves the choice to the locale.
+    }
+    const bool known = wanted == QLatin1String("en") || ShippedLanguages().contains(wanted);
+    ApplyLanguage(known ? wanted : QString());
+    for (QAction *action : FLanguages->actions())
+        action->setChecked(action->data().toString() == (known ? wanted : QString()));
+}
+
+void TQuiloraMainForm::LanguageChosen(const QString &code)
+{
+    TSettingsFile settings(SettingsFileName());
+    settings.WriteString(MainSection, LanguageKey, code);
+    settings.Save();
+    ApplyStoredLanguage();
+}
+
+void TQuiloraMainForm::RetranslateUi()
+{
+    for (auto it = FCaptions.cbegin(); it != FCaptions.cend(); ++it) {
+        if (it->Caption)
+            it.key()->setText(tr(it->Caption));
+        const QString hint = it->Hint ? tr(it->Hint) : QString();
+        it.key()->setToolTip(hint);
+        it.key()->setStatusTip(hint);
+    }
+    for (const auto &[menu, title] : FMenuTitles)
+        menu->setTitle(tr(title));
+    FSpeedBar->setWindowTitle(tr("Tools"));
+    UpdatePlayStatus();
 }
 
 void TQuiloraMainForm::CreateSpeedBar()
 {
-    FSpeedBar = new QToolBar(QStringLiteral("Tools"), this);
+    FSpeedBar = new QToolBar(this);
     FSpeedBar->setObjectName(QStringLiteral("CommonSpeedBar"));
     FSpeedBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     FSpeedBar->setIconSize(QSize(32, 32));
@@ -659,12 +752,12 @@ QString UnexpectedErrorText(const std::exception &error, const TPuzzle *puzzle)
     const bool damaged = dynamic_cast<const std::overflow_error *>(&error) != nullptr ||
                          dynamic_cast<const std::out_of_range *>(&error) != nullptr;
     if (noMemory && puzzle)
-        return Translate(QStringLiteral("There is not enough memory for the puzzle file %1"))
+        return TMessages::Translate("There is not enough memory for the puzzle file %1")
             .arg(ShownPath(puzzle->GetFileName()));
     if (noMemory)
-        return Translate(QStringLiteral("There is not enough memory to finish this command"));
+        return TMessages::Translate("There is not enough memory to finish this command");
     if (damaged && puzzle)
-        return Translate(QStringLiteral("The puzzle file %1 is damaged")).arg(ShownPath(puzzle->GetFileName()));
+        return TMessages::Translate("The puzzle file %1 is damaged").arg(ShownPath(puzzle->GetFileName()));
     return QString::fromLocal8Bit(error.what());
 }
 } // namespace
@@ -682,7 +775,7 @@ void TQuiloraMainForm::Reported(const std::function<void()> &command)
 
 void TQuiloraMainForm::ShowError(const QString &message)
 {
-    Prompts().Message(this, Translate(QStringLiteral("Error")), message, QMessageBox::Critical, QMessageBox::Ok,
+    Prompts().Message(this, TMessages::Translate("Error"), message, QMessageBox::Critical, QMessageBox::Ok,
                       QMessageBox::Ok);
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QImage;
 class QLabel;
 class QMenu;
@@ -171,10 +172,20 @@ protected:
 
 private:
     void CreateCommands();
-    QAction *AddCommand(const QString &name, const QString &category, const QString &caption, const QString &hint,
+    // Captions and hints are the English texts, marked for the catalogue;
+    // RetranslateUi shows them in the chosen language.
+    QAction *AddCommand(const QString &name, const QString &category, const char *caption, const char *hint,
                         void (TQuiloraMainForm::*handler)(), bool checkable = false);
-    QAction *AddOption(const QString &name, const QString &caption, bool checked);
+    QAction *AddOption(const QString &name, const char *caption, bool checked);
+    QMenu *AddMenu(const char *title);
     void CreateMenus();
+    void CreateLanguageMenu(QMenu *options);
+    // Every static text again, in the language now installed.
+    void RetranslateUi();
+    // Installs the language the settings name (the locale's when none) and
+    // marks it in the menu.
+    void ApplyStoredLanguage();
+    void LanguageChosen(const QString &code);
     void CreateSpeedBar();
     void CreateForms();
     void FormShow();
@@ -275,6 +286,13 @@ private:
 
     QList<QAction *> FCommands;
     QHash<QString, QAction *> FActions;
+    struct TSourceTexts {
+        const char *Caption;
+        const char *Hint;
+    };
+    QHash<QAction *, TSourceTexts> FCaptions;
+    QList<QPair<QMenu *, const char *>> FMenuTitles;
+    QActionGroup *FLanguages = nullptr;
     QToolBar *FSpeedBar = nullptr;
     QMenu *FSplitMenu = nullptr;
     TBoardArea *FBoardArea = nullptr;

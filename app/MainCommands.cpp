@@ -31,7 +31,7 @@ const QChar Quote = QLatin1Char('"');
 QMessageBox::StandardButton Ask(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
-    return Prompts().Message(parent, Translate(QStringLiteral("Confirm")), text, QMessageBox::Question, buttons,
+    return Prompts().Message(parent, TMessages::Translate("Confirm"), text, QMessageBox::Question, buttons,
                              defaultButton);
 }
 
@@ -56,8 +56,11 @@ bool TQuiloraMainForm::OpenPuzzle(const QString &name)
     }
     FPuzzle = std::move(puzzle);
     FBoardView->hide();
-    FPuzzle->Rescale();
+    // A puzzle larger than the view is fitted first, so it is drawn once, at the size shown.
+    const double storedZoom = FPuzzle->Zoom;
     ImageSpeedBarResize();
+    if (FPuzzle->Zoom == storedZoom)
+        FPuzzle->Rescale();
     FBoardView->show();
     SetCaption(name);
     AttachBoardHandlers();
@@ -85,10 +88,10 @@ bool TQuiloraMainForm::CheckVersion()
     const std::int32_t version = OpenForm()->CurrentVersion();
     if (TPuzzle::CanOpenVersion(version))
         return true;
-    Prompts().Message(this, Translate(QStringLiteral("Information")),
-                      Translate(QStringLiteral("This puzzle requires ")) + QStringLiteral("Quilora") +
-                          Translate(QStringLiteral(" version ")) + QString::number(version) +
-                          Translate(QStringLiteral(" or later.")),
+    Prompts().Message(this, TMessages::Translate("Information"),
+                      TMessages::Translate("This puzzle requires ") + QStringLiteral("Quilora") +
+                          TMessages::Translate(" version ") + QString::number(version) +
+                          TMessages::Translate(" or later."),
                       QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
     AboutActionExecute();
     return false;
@@ -101,9 +104,9 @@ bool TQuiloraMainForm::QuerySavePuzzle()
     // The opening quote belongs to the key a language file translates.
     QString question;
     if (FPuzzle->Modified)
-        question = Translate(QStringLiteral("Save changes to puzzle \""));
+        question = TMessages::Translate("Save changes to puzzle \"");
     else if (FPuzzle->PositionChanged && Checked(QStringLiteral("mSavePosition")))
-        question = Translate(QStringLiteral("Save changed position of puzzle \""));
+        question = TMessages::Translate("Save changed position of puzzle \"");
     else
         return true;
     const auto answer = Ask(this, question + FPuzzle->Name + Quote + QLatin1Char('?'),
@@ -125,7 +128,7 @@ bool TQuiloraMainForm::QuerySavePuzzle()
 
 bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
 {
-    if (ask && Ask(this, Translate(QStringLiteral("Delete puzzle \"")) + name + Quote + QLatin1Char('?'),
+    if (ask && Ask(this, TMessages::Translate("Delete puzzle \"") + name + Quote + QLatin1Char('?'),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
     if (IsPlainFileName(name)) {
@@ -133,7 +136,7 @@ bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
         // A puzzle that is already gone counts as deleted; one that stays is reported and kept.
         if (file.exists() && !file.remove()) {
             ShowError(
-                Translate(QStringLiteral("The puzzle \"%1\" cannot be deleted: %2")).arg(name, file.errorString()));
+                TMessages::Translate("The puzzle \"%1\" cannot be deleted: %2").arg(name, file.errorString()));
             return false;
         }
     }
@@ -185,7 +188,7 @@ bool TQuiloraMainForm::EnsureTangled()
 {
     if (FPuzzle->Tangled)
         return true;
-    if (Ask(this, Translate(QStringLiteral("The puzzle will be tangled before saving.")),
+    if (Ask(this, TMessages::Translate("The puzzle will be tangled before saving."),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
         return false;
     FTangling = true;
@@ -222,7 +225,7 @@ void TQuiloraMainForm::RunGridCommand()
 
 void TQuiloraMainForm::NewActionExecute()
 {
-    const QString fileName = Prompts().OpenFileName(this, Translate(QStringLiteral("Open a picture to create puzzle")),
+    const QString fileName = Prompts().OpenFileName(this, TMessages::Translate("Open a picture to create puzzle"),
                                                     ExistingFolder(FOpenPictureFolder), PictureFileFilter());
     if (fileName.isEmpty())
         return;
@@ -250,7 +253,7 @@ void TQuiloraMainForm::NewFromPicture(const QString &fileName)
         ClearBoard();
         SetCaption(QString());
         throw TQuiloraError(Quote + QDir::toNativeSeparators(fileName) + Quote +
-                            Translate(QStringLiteral(" holds no picture.")));
+                            TMessages::Translate(" holds no picture."));
     }
     FPuzzle = std::move(puzzle);
     AttachBoardHandlers();
@@ -451,8 +454,8 @@ void TQuiloraMainForm::ShowSolutionActionExecute()
     if (!Playable() || !FPuzzle->Tangled || FPuzzle->DragState != 0)
         return;
     if (Ask(this,
-            Translate(QStringLiteral("Show the solution? The picture will be revealed, and this game will not count "
-                                     "as a result. You can undo the moves afterwards.")),
+            TMessages::Translate("Show the solution? The picture will be revealed, and this game will not count "
+                                     "as a result. You can undo the moves afterwards."),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     const std::vector<TLineShift> moves = SolveBoard(FPuzzle->Body);

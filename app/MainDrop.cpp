@@ -84,17 +84,17 @@ QString GivenName(const QString &untranslated)
 // judged are the bytes that will be kept.
 void CheckPuzzleBytes(const QByteArray &bytes, const QString &fileName)
 {
-    const QString damaged = Translate(QStringLiteral("The puzzle file %1 is damaged")).arg(ShownPath(fileName));
+    const QString damaged = TMessages::Translate("The puzzle file %1 is damaged").arg(ShownPath(fileName));
     // A picture or thumbnail larger than the program writes: the message says which.
     const QString problem = OversizedPicturesProblem(bytes, QFileInfo(fileName).fileName());
     if (!problem.isEmpty())
         throw TQuiloraError(damaged + QStringLiteral(": ") + problem);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quilora-XXXXXX"));
     if (!folder.isValid())
-        throw TQuiloraError(Translate(QStringLiteral("Cannot make a folder to check the puzzle file %1: %2"))
+        throw TQuiloraError(TMessages::Translate("Cannot make a folder to check the puzzle file %1: %2")
                                 .arg(ShownPath(fileName), folder.errorString()));
     const QString copy = folder.filePath(QStringLiteral("Check.ql0"));
-    WriteWholeFile(copy, bytes, QStringLiteral("puzzle file"));
+    WriteWholeFile(copy, bytes, QL_MESSAGE("puzzle file"));
     TPuzzleSettings settings; // no board: nothing is drawn
     TPuzzle puzzle(settings);
     puzzle.FileName = copy;
@@ -189,14 +189,14 @@ void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
 {
     if (image.isNull())
         throw TQuiloraError(QLatin1Char('"') + name + QStringLiteral("\" ") +
-                            Translate(QStringLiteral("holds no picture")));
+                            TMessages::Translate("holds no picture"));
     // Refused before a copy of the pixels is made.
     CheckPictureSize(image.width(), image.height(), name);
     // The picture goes the way of every other: a file read by the checked
     // reader. The file's name becomes the puzzle's.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quilora-XXXXXX"));
     if (!folder.isValid())
-        throw TQuiloraError(Translate(QStringLiteral("Cannot make a folder for the picture \"%1\": %2"))
+        throw TQuiloraError(TMessages::Translate("Cannot make a folder for the picture \"%1\": %2")
                                 .arg(name, folder.errorString()));
     const QString fileName = folder.filePath(name + QStringLiteral(".bmp"));
     {
@@ -208,7 +208,7 @@ void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
         painter.end();
         QImageWriter writer(fileName, "bmp");
         if (!writer.write(flat))
-            throw TQuiloraError(Translate(QStringLiteral("The picture \"%1\" cannot be kept for the puzzle: %2"))
+            throw TQuiloraError(TMessages::Translate("The picture \"%1\" cannot be kept for the puzzle: %2")
                                     .arg(name, writer.errorString()));
     }
     NewFromPicture(fileName);
@@ -216,7 +216,7 @@ void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
 
 void TQuiloraMainForm::TakePuzzleFile(const QString &fileName)
 {
-    const QByteArray bytes = ReadWholeFile(fileName, QStringLiteral("puzzle file"), MaxPuzzleFileSize);
+    const QByteArray bytes = ReadWholeFile(fileName, QL_MESSAGE("puzzle file"), MaxPuzzleFileSize);
     CheckPuzzleBytes(bytes, fileName);
     if (!QuerySavePuzzle())
         return;
@@ -230,7 +230,7 @@ void TQuiloraMainForm::TakePuzzleFile(const QString &fileName)
     if (name.isEmpty()) {
         const QString plain = PlainFileName(ownName);
         name = UniquePuzzleName(plain.isEmpty() ? GivenName(QStringLiteral("Puzzle")) : plain);
-        WriteWholeFile(PuzzleFileName(name), bytes, QStringLiteral("puzzle file"));
+        WriteWholeFile(PuzzleFileName(name), bytes, QL_MESSAGE("puzzle file"));
     }
     OpenForm()->FillFromLibrary();
     // Through the browser's cursor, so Next and Previous go on from it and a

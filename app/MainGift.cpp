@@ -39,19 +39,42 @@ private:
 QString GiftLetter(const QString &downloadAddress)
 {
     const QString product = QStringLiteral("Quilora");
-    const QStringList lines{
-        Translate(QStringLiteral("Hello!")),
-        Translate(QStringLiteral("I created for you puzzles that contain pictures! If you")),
-        Translate(QStringLiteral("want to see the real picture, you should solve the puzzle!")),
-        Translate(QStringLiteral("To solve the puzzle, you will need the ")) + product,
-        Translate(QStringLiteral("program. You can download it for free:")),
-        downloadAddress,
-        Translate(QStringLiteral("After you install the program, open the attached file")),
-        Translate(QStringLiteral("in your mail program. With ")) + product + Translate(QStringLiteral(", you will be")),
-        Translate(QStringLiteral("able to create new puzzles for your friends as well")),
-        Translate(QStringLiteral("as to solve the puzzles that were made for you!")),
+    // The letter's lines as a language file knows them.
+    static const char *const ownKeys[] = {
+        "Hello!",
+        "I created for you puzzles that contain pictures! If you",
+        "want to see the real picture, you should solve the puzzle!",
+        "To solve the puzzle, you will need the ",
+        "program. You can download it for free:",
+        "After you install the program, open the attached file",
+        "in your mail program. With ",
+        ", you will be",
+        "able to create new puzzles for your friends as well",
+        "as to solve the puzzles that were made for you!",
     };
-    return lines.join(QStringLiteral("\r\n"));
+    const auto own = [](int line) { return Translate(QString::fromUtf8(ownKeys[line])); };
+    // A language file that words any line of the letter keeps the letter
+    // line by line; otherwise the catalogue translates it whole, so each
+    // language can order its sentences its own way.
+    for (const char *key : ownKeys)
+        if (LangChanger().Lookup(QString::fromUtf8(key)))
+            return QStringList{own(0), own(1), own(2), own(3) + product, own(4), downloadAddress, own(5),
+                               own(6) + product + own(7), own(8), own(9)}
+                .join(QStringLiteral("\r\n"));
+    //: The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own.
+    //: Break the other lines where they read well.
+    return TMessages::Translate("Hello!\n"
+                                "I created for you puzzles that contain pictures! If you\n"
+                                "want to see the real picture, you should solve the puzzle!\n"
+                                "To solve the puzzle, you will need the %1\n"
+                                "program. You can download it for free:\n"
+                                "%2\n"
+                                "After you install the program, open the attached file\n"
+                                "in your mail program. With %1, you will be\n"
+                                "able to create new puzzles for your friends as well\n"
+                                "as to solve the puzzles that were made for you!")
+        .arg(product, downloadAddress)
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 QString GiftDownloadAddress(const QString &settingsPath)
@@ -71,7 +94,7 @@ QString TQuiloraMainForm::ExistingFolder(const QString &folder)
 
 bool TQuiloraMainForm::SaveGiftOnDisk()
 {
-    const QString target = Prompts().SaveFileName(this, Translate(QStringLiteral("Save Gift As")),
+    const QString target = Prompts().SaveFileName(this, TMessages::Translate("Save Gift As"),
                                                   ExistingFolder(FSaveGiftFolder), GiftFilter);
     if (target.isEmpty())
         return false;
@@ -79,9 +102,9 @@ bool TQuiloraMainForm::SaveGiftOnDisk()
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(GiftFileName()).absoluteFilePath())
         return true; // the working file itself: nothing to copy, and it must not be removed
     if (QFileInfo::exists(target) && !QFile::remove(target))
-        throw TQuiloraError(Translate(QStringLiteral("Cannot create file ")) + QDir::toNativeSeparators(target));
+        throw TQuiloraError(TMessages::Translate("Cannot create file ") + QDir::toNativeSeparators(target));
     if (!QFile::copy(GiftFileName(), target))
-        throw TQuiloraError(Translate(QStringLiteral("Cannot create file ")) + QDir::toNativeSeparators(target));
+        throw TQuiloraError(TMessages::Translate("Cannot create file ") + QDir::toNativeSeparators(target));
     return true;
 }
 
@@ -104,13 +127,13 @@ void TQuiloraMainForm::CreateGiftActionExecute()
     if (Checked(QStringLiteral("SendByEMailAction"))) {
         // The mail client reads its attachment later, so it gets a copy of its own.
         const QString attachment = MailOutboxCopy(GiftFileName());
-        const int result = SendMailMessage(QString(), Translate(QStringLiteral("Gift")),
+        const int result = SendMailMessage(QString(), TMessages::Translate("Gift"),
                                            GiftLetter(GiftDownloadAddress(SettingsFileName())), attachment);
         if (result == 1 && !saved &&
             Prompts().Message(
-                this, Translate(QStringLiteral("Confirm")),
-                Translate(QStringLiteral("No mail program was found to send the gift.")) + QLatin1Char(' ') +
-                    Translate(QStringLiteral("Do you want to save the gift on disk instead?")),
+                this, TMessages::Translate("Confirm"),
+                TMessages::Translate("No mail program was found to send the gift.") + QLatin1Char(' ') +
+                    TMessages::Translate("Do you want to save the gift on disk instead?"),
                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
             SaveGiftOnDisk();
     }
@@ -122,7 +145,7 @@ QString TQuiloraMainForm::TakeGiftFile(const QString &fileName, bool &taken)
     const TTakeResult result = TakeGift(fileName);
     taken = true;
     OpenForm()->FillFromLibrary();
-    Prompts().Message(this, Translate(QStringLiteral("Information")), result.Message,
+    Prompts().Message(this, TMessages::Translate("Information"), result.Message,
                       result.Damaged ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok,
                       QMessageBox::Ok);
     return result.FirstName;

@@ -125,7 +125,7 @@ void TQuiloraMainForm::RecordVictory()
 {
     FPlayClock.SetRunning(false);
     if (FPuzzle->SolutionShown) {
-        FVictoryText = Translate(QStringLiteral("Solved by the shown solution"));
+        FVictoryText = TMessages::Translate("Solved by the shown solution");
         UpdatePlayStatus();
         return;
     }
@@ -160,9 +160,9 @@ void TQuiloraMainForm::UpdatePlayStatus()
     if (!FPuzzle)
         text.clear();
     else if (FPuzzle->EditMode)
-        text = Translate(QStringLiteral("Edit mode: tangle and save the puzzle to play it"));
+        text = TMessages::Translate("Edit mode: tangle and save the puzzle to play it");
     else if (FPuzzle->Solved)
-        text = FVictoryText.isEmpty() ? Translate(QStringLiteral("Solved")) : FVictoryText;
+        text = FVictoryText.isEmpty() ? TMessages::Translate("Solved") : FVictoryText;
     else if (playing)
         text = PlayingText({FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed});
     if (FPlayStatus->text() != text)
@@ -174,5 +174,7 @@ void TQuiloraMainForm::changeEvent(QEvent *event)
     // The clock runs only while the player is at the window.
     if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
         UpdatePlayStatus();
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
     QMainWindow::changeEvent(event);
 }

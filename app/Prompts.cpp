@@ -44,6 +44,7 @@ void AddPreview(QFileDialog &dialog)
     preview->setFixedSize(180, 180);
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    preview->setAccessibleName(TPrompts::tr("Picture preview"));
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString &path) {
         QImageReader reader(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@ class QWidget;
 // Every message box, question and file dialog of the game goes through here,
 // so tests can answer them without a person.
 class TPrompts {
+    Q_DECLARE_TR_FUNCTIONS(TPrompts)
+
 public:
     virtual ~TPrompts() = default;
 

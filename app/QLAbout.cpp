@@ -1,9 +1,11 @@
 #include "app/QLAbout.h"
 
+#include "app/QLLanguage.h"
 #include "app/QLResources.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,13 +19,13 @@ const QString TAboutForm::MailAddress = QStringLiteral("quilora@users.sourceforg
 
 namespace
 {
-// A link that looks like one: blue, underlined, hand pointer.
+// A link that looks like one: underlined, hand pointer, and in the palette's
+// link colour, so it stays readable on a dark window too.
 QLabel *NewLinkLabel(const QString &name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
-    label->setText(QStringLiteral("<a href=\"#\" style=\"color:#0000ee; text-decoration:underline\">%1</a>")
-                       .arg(text.toHtmlEscaped()));
+    label->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()));
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
@@ -45,7 +47,6 @@ QUrl TAboutForm::MailUrl()
 TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Quilora"));
 
     IcoImage = new QLabel(this);
     IcoImage->setObjectName(QStringLiteral("IcoImage"));
@@ -60,7 +61,7 @@ TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
     ProgramNameLabel->setFont(nameFont);
     ProgramNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    VersionLabel = new QLabel(QStringLiteral("Version 1.04"), this);
+    VersionLabel = new QLabel(this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
@@ -77,10 +78,10 @@ TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto *aboutText = new QLabel(QStringLiteral("A picture puzzle game: shift rows and columns\n"
-                                                "until the hidden picture is whole again."),
-                                 this);
-    auto *makersText = new QLabel(QStringLiteral("Made by the Quilora team. Free to play and to share."), this);
+    FAboutText = new QLabel(this);
+    FMakersText = new QLabel(this);
+    HelpLanguageLabel = new QLabel(this);
+    HelpLanguageLabel->setObjectName(QStringLiteral("HelpLanguageLabel"));
 
     WebLabel = NewLinkLabel(QStringLiteral("WebLabel"), WebAddress, this);
     MailLabel = NewLinkLabel(QStringLiteral("MailLabel"), MailAddress, this);
@@ -89,9 +90,11 @@ TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
 
     auto *links = new QGridLayout;
     links->setHorizontalSpacing(8);
-    links->addWidget(new QLabel(QStringLiteral("Visit"), this), 0, 0);
+    FVisitLabel = new QLabel(this);
+    FMailToLabel = new QLabel(this);
+    links->addWidget(FVisitLabel, 0, 0);
     links->addWidget(WebLabel, 0, 1);
-    links->addWidget(new QLabel(QStringLiteral("Mail to:"), this), 1, 0);
+    links->addWidget(FMailToLabel, 1, 0);
     links->addWidget(MailLabel, 1, 1);
     links->setColumnStretch(1, 1);
 
@@ -105,11 +108,38 @@ TAboutForm::TAboutForm(QWidget *parent) : TPlacedDialog(parent)
     layout->addSpacing(6);
     layout->addWidget(line);
     layout->addSpacing(4);
-    layout->addWidget(aboutText);
-    layout->addWidget(makersText);
+    layout->addWidget(FAboutText);
+    layout->addWidget(FMakersText);
+    layout->addWidget(HelpLanguageLabel);
     layout->addSpacing(10);
     layout->addLayout(links);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    RetranslateUi();
+}
+
+void TAboutForm::RetranslateUi()
+{
+    setWindowTitle(tr("About Quilora"));
+    VersionLabel->setText(tr("Version %1").arg(QStringLiteral("1.04")));
+    FAboutText->setText(tr("A picture puzzle game: shift rows and columns\n"
+                           "until the hidden picture is whole again."));
+    FMakersText->setText(tr("Made by the Quilora team. Free to play and to share."));
+    HelpLanguageLabel->setText(tr("Help is available in English only."));
+    HelpLanguageLabel->setVisible(CurrentLanguage() != QLatin1String("en"));
+    FVisitLabel->setText(tr("Visit"));
+    FMailToLabel->setText(tr("Mail to:"));
+    IcoImage->setAccessibleName(tr("Quilora icon"));
+    WebLabel->setAccessibleName(tr("Web page"));
+    WebLabel->setAccessibleDescription(tr("Opens %1 in the web browser").arg(WebAddress));
+    MailLabel->setAccessibleName(tr("Mail address"));
+    MailLabel->setAccessibleDescription(tr("Writes a mail to %1").arg(MailAddress));
+}
+
+void TAboutForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TPlacedDialog::changeEvent(event);
 }
 
 void TAboutForm::WebLabelClick()

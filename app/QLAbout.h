@@ -29,7 +29,19 @@ public:
     static QUrl WebUrl();
     static QUrl MailUrl();
 
+    // Shown in every language but English, whose help is the only one.
+    QLabel *HelpLanguageLabel;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void RetranslateUi();
     void WebLabelClick();
     void MailLabelClick();
+
+    QLabel *FAboutText = nullptr;
+    QLabel *FMakersText = nullptr;
+    QLabel *FVisitLabel = nullptr;
+    QLabel *FMailToLabel = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "common/LangChanger.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,7 +33,22 @@ TDescriptionForm::TDescriptionForm(QWidget *parent) : TPlacedDialog(parent)
     layout->addWidget(DescriptionMemo);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowTitle(Translate(QStringLiteral("Review Description")));
+    RetranslateUi();
+}
+
+void TDescriptionForm::RetranslateUi()
+{
+    setWindowTitle(FEditMode ? TMessages::Translate("Edit Description") : TMessages::Translate("Review Description"));
+    DescriptionMemo->setAccessibleName(tr("Description"));
+    DescriptionMemo->setAccessibleDescription(FEditMode ? tr("The puzzle's description, to edit")
+                                                        : tr("The puzzle's description, read only"));
+}
+
+void TDescriptionForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TPlacedDialog::changeEvent(event);
 }
 
 void TDescriptionForm::Prepare(const QStringList &lines, bool editMode)
@@ -40,7 +56,8 @@ void TDescriptionForm::Prepare(const QStringList &lines, bool editMode)
     DescriptionMemo->setReadOnly(!editMode);
     DescriptionMemo->setPlainText(lines.join(QLatin1Char('\n')));
     DescriptionMemo->moveCursor(QTextCursor::Start);
-    setWindowTitle(Translate(editMode ? QStringLiteral("Edit Description") : QStringLiteral("Review Description")));
+    FEditMode = editMode;
+    RetranslateUi();
     if (editMode)
         DescriptionMemo->setFocus();
     else

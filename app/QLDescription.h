@@ -24,6 +24,12 @@ public:
     QPushButton *OKBitBtn;
     QPushButton *CancelBitBtn;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Prepare(const QStringList &lines, bool editMode);
+    void RetranslateUi();
+
+    bool FEditMode = false;
 };

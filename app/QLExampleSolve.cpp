@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -40,7 +41,6 @@ QImage PlaceholderStrip()
 TExampleForm::TExampleForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ExampleForm"));
-    setWindowTitle(QStringLiteral("Example"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
@@ -53,29 +53,28 @@ TExampleForm::TExampleForm(QWidget *parent) : QDialog(parent)
     AnimatedImage->setFixedSize(FrameWidth, FrameHeight);
     AnimatedImage->setFrameShape(QFrame::NoFrame);
 
-    ShowAtStartCheckBox = new QCheckBox(QStringLiteral("&Show At Start"), this);
+    ShowAtStartCheckBox = new QCheckBox(this);
     ShowAtStartCheckBox->setObjectName(QStringLiteral("ShowAtStartCheckBox"));
-    ShowAtStartCheckBox->setToolTip(QStringLiteral("Show this example when the game starts"));
 
-    RepeatBitBtn = new QPushButton(QStringLiteral("&Animate"), this);
+    RepeatBitBtn = new QPushButton(this);
     RepeatBitBtn->setObjectName(QStringLiteral("RepeatBitBtn"));
-    RepeatBitBtn->setToolTip(QStringLiteral("Repeat animation"));
     RepeatBitBtn->setAutoDefault(false);
     connect(RepeatBitBtn, &QPushButton::clicked, this, [this] { RepeatBitBtnClick(); });
 
-    CloseBitBtn = new QPushButton(QStringLiteral("&Close"), this);
+    CloseBitBtn = new QPushButton(this);
     CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
     CloseBitBtn->setDefault(true);
     connect(CloseBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *title = new QLabel(QStringLiteral("Drag rows and columns\nuntil the picture\nis whole again."), this);
-    title->setWordWrap(true);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FHowToLabel = new QLabel(this);
+    FHowToLabel->setObjectName(QStringLiteral("HowToLabel"));
+    FHowToLabel->setWordWrap(true);
+    FHowToLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *side = new QVBoxLayout;
     side->addWidget(ShowAtStartCheckBox);
     side->addSpacing(8);
-    side->addWidget(title);
+    side->addWidget(FHowToLabel);
     side->addStretch(1);
     side->addWidget(RepeatBitBtn);
     side->addWidget(CloseBitBtn);
@@ -89,10 +88,34 @@ TExampleForm::TExampleForm(QWidget *parent) : QDialog(parent)
     FTimer.setInterval(FirstInterval);
     connect(&FTimer, &QTimer::timeout, this, [this] { AnimatedImageTick(); });
     SetFrame(0);
+    RetranslateUi();
+}
+
+void TExampleForm::RetranslateUi()
+{
+    setWindowTitle(tr("Example"));
+    // A bound box shows its command's caption, which its owner translates.
+    if (!FShowAtStart)
+        ShowAtStartCheckBox->setText(tr("&Show At Start"));
+    ShowAtStartCheckBox->setToolTip(tr("Show this example when the game starts"));
+    RepeatBitBtn->setText(tr("&Animate"));
+    RepeatBitBtn->setToolTip(tr("Repeat animation"));
+    CloseBitBtn->setText(tr("&Close"));
+    FHowToLabel->setText(tr("Drag rows and columns\nuntil the picture\nis whole again."));
+    AnimatedImage->setAccessibleName(tr("Example animation"));
+    AnimatedImage->setAccessibleDescription(tr("A puzzle being solved, one move after another"));
+}
+
+void TExampleForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TExampleForm::SetShowAtStartAction(QAction *showAtStart)
 {
+    FShowAtStart = showAtStart;
     BindCheckBox(ShowAtStartCheckBox, showAtStart);
 }
 

@@ -46,14 +46,18 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void RetranslateUi();
     void SetFrame(int frame);
     void AnimatedImageFrameChanged();
     void AnimatedImageStart();
     void AnimatedImageStop();
     void RepeatBitBtnClick();
 
+    QLabel *FHowToLabel = nullptr;
+    QAction *FShowAtStart = nullptr;
     QImage FStrip;
     QTimer FTimer;
     int FFrame = 0;

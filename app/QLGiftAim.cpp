@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,19 +15,20 @@
 TGiftAimForm::TGiftAimForm(QWidget *parent) : TPlacedDialog(parent)
 {
     setObjectName(QStringLiteral("GiftAimForm"));
-    setWindowTitle(Translate(QStringLiteral("Create Gift")));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    SaveOnDiskCheckBox = new QCheckBox(QStringLiteral("&Save On Disk"), this);
+    SaveOnDiskCheckBox = new QCheckBox(this);
     SaveOnDiskCheckBox->setObjectName(QStringLiteral("SaveOnDiskCheckBox"));
-    SendByEMailCheckBox = new QCheckBox(QStringLiteral("Send By E-&Mail"), this);
+    SendByEMailCheckBox = new QCheckBox(this);
     SendByEMailCheckBox->setObjectName(QStringLiteral("SendByEMailCheckBox"));
 
     OKBitBtn = MakeOKButton();
     CancelBitBtn = MakeCancelButton();
 
-    auto *question = new QLabel(QStringLiteral("Where should the gift go?"), this);
+    FQuestion = new QLabel(this);
+    FQuestion->setObjectName(QStringLiteral("QuestionLabel"));
+    FQuestion->setWordWrap(false);
     auto *choices = new QVBoxLayout;
     choices->setSpacing(8);
     choices->setContentsMargins(8, 0, 0, 0);
@@ -38,13 +40,34 @@ TGiftAimForm::TGiftAimForm(QWidget *parent) : TPlacedDialog(parent)
     buttons->addWidget(CancelBitBtn);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 12);
-    layout->addWidget(question);
+    layout->addWidget(FQuestion);
     layout->addSpacing(4);
     layout->addLayout(choices);
     layout->addSpacing(14);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    RetranslateUi();
     UpdateOK();
+}
+
+void TGiftAimForm::RetranslateUi()
+{
+    setWindowTitle(FGiftCount < 0 ? TMessages::Translate("Create Gift") : GiftCountCaption(FGiftCount));
+    FQuestion->setText(tr("Where should the gift go?"));
+    // Bound boxes show their command's caption, which its owner translates.
+    if (!FSaveOnDisk)
+        SaveOnDiskCheckBox->setText(tr("&Save On Disk"));
+    if (!FSendByEMail)
+        SendByEMailCheckBox->setText(tr("Send By E-&Mail"));
+    SaveOnDiskCheckBox->setAccessibleDescription(tr("Save the gift as a file"));
+    SendByEMailCheckBox->setAccessibleDescription(tr("Attach the gift to a new mail"));
+}
+
+void TGiftAimForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    TPlacedDialog::changeEvent(event);
 }
 
 void TGiftAimForm::BindActions(QAction *sendByEMail, QAction *saveOnDisk)
@@ -70,6 +93,7 @@ void TGiftAimForm::UpdateOK()
 void TGiftAimForm::SetGiftCount(qsizetype count)
 {
     // Told by the packer: the browser's selection is already cleared by now.
+    FGiftCount = count;
     setWindowTitle(GiftCountCaption(count));
 }
 

@@ -27,8 +27,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void RetranslateUi();
+
+    QLabel *FQuestion = nullptr;
     QAction *FSendByEMail = nullptr;
     QAction *FSaveOnDisk = nullptr;
+    qsizetype FGiftCount = -1; // none told yet
 };

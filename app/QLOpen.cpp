@@ -35,7 +35,6 @@ constexpr int MaxNameLength = 64;
 TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
 {
     setObjectName(QStringLiteral("OpenForm"));
-    setWindowTitle(Translate(QStringLiteral("Open puzzle")));
 
     PuzzleRxMD = new TPuzzleTable(this);
 
@@ -58,9 +57,6 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     titles->setSortIndicatorShown(true);
     titles->setSortIndicator(-1, Qt::AscendingOrder);
     titles->setStretchLastSection(true);
-    for (int field = 0; field < TPuzzleTable::FieldCount; ++field)
-        RxDBGrid->setColumnWidth(field, Scaled(TPuzzleTable::ColumnWidth(field)));
-    FitLegendColumn();
     QHeaderView *indicator = RxDBGrid->verticalHeader();
     indicator->setSectionResizeMode(QHeaderView::Fixed);
     indicator->setDefaultSectionSize(fontMetrics().height() + Scaled(5));
@@ -71,12 +67,12 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     DBImage->setFixedSize(Scaled(ThumbnailWidth), Scaled(ThumbnailHeight));
     DBImage->setAlignment(Qt::AlignCenter);
 
-    Label1 = new QLabel(QStringLiteral("Puzzle:"), this);
+    Label1 = new QLabel(this);
     FileNameEdit = new QLineEdit(this);
     FileNameEdit->setObjectName(QStringLiteral("FileNameEdit"));
     FileNameEdit->setMaxLength(MaxNameLength);
     Label1->setBuddy(FileNameEdit);
-    DBMemoLabel = new QLabel(QStringLiteral("Description:"), this);
+    DBMemoLabel = new QLabel(this);
     DBMemo = new QPlainTextEdit(this);
     DBMemo->setObjectName(QStringLiteral("DBMemo"));
     DBMemo->setReadOnly(true);
@@ -84,19 +80,16 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     DBMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DBMemoLabel->setBuddy(DBMemo);
 
-    DeleteAction = new QAction(QStringLiteral("&Delete"), this);
+    DeleteAction = new QAction(this);
     DeleteAction->setObjectName(QStringLiteral("DeleteAction"));
-    DeleteAction->setToolTip(QStringLiteral("Delete current puzzle"));
-    DeleteAction->setStatusTip(QStringLiteral("Delete current puzzle"));
     DeleteAction->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     DeleteBitBtn = new QPushButton(this);
     DeleteBitBtn->setObjectName(QStringLiteral("DeleteBitBtn"));
     DeleteBitBtn->setAutoDefault(false);
-    OKBitBtn = new QPushButton(Translate(QStringLiteral("Open")), this);
+    OKBitBtn = new QPushButton(this);
     OKBitBtn->setObjectName(QStringLiteral("OKBitBtn"));
     OKBitBtn->setDefault(true);
-    CancelBitBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBitBtn->setObjectName(QStringLiteral("CancelBitBtn"));
+    CancelBitBtn = MakeCancelButton();
     CancelBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     CancelBitBtn->setAutoDefault(false);
 
@@ -113,7 +106,6 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     connect(DeleteAction, &QAction::triggered, this,
             [this] { DeleteActionExecute(QGuiApplication::queryKeyboardModifiers()); });
     connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *side = new QVBoxLayout;
     side->setSpacing(Scaled(3));
@@ -140,9 +132,7 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     form->addWidget(RxDBGrid, 1);
     form->addLayout(bottom);
 
-    // The width is fixed; the grid takes whatever height the player gives.
-    setMinimumWidth(Scaled(FormWidth));
-    setMaximumWidth(Scaled(FormWidth));
+    // The width is fixed (see FitWidth); the grid takes whatever height the player gives.
     setMinimumHeight(Scaled(FormMinHeight));
     resize(Scaled(FormWidth), Scaled(FormHeight));
 
@@ -162,7 +152,46 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     DBImage->installEventFilter(this);
 
     UpdateActions();
+    RetranslateUi();
     SetMode(TMode::Open);
+}
+
+void TOpenForm::RetranslateUi()
+{
+    Label1->setText(tr("Puzzle:"));
+    DBMemoLabel->setText(tr("Description:"));
+    DeleteAction->setText(tr("&Delete"));
+    DeleteAction->setToolTip(tr("Delete current puzzle"));
+    DeleteAction->setStatusTip(tr("Delete current puzzle"));
+    RxDBGrid->setAccessibleName(tr("Puzzles"));
+    RxDBGrid->setAccessibleDescription(tr("The puzzles in the library; click a column title to sort by it"));
+    DBImage->setAccessibleName(tr("Picture of the puzzle"));
+    DBImage->setAccessibleDescription(tr("A double click chooses this puzzle"));
+    FileNameEdit->setAccessibleName(tr("Puzzle name"));
+    DBMemo->setAccessibleName(tr("Description"));
+    PuzzleRxMD->RetranslateTitles();
+    ShowModeTexts();
+    FitColumns();
+    FitWidth();
+}
+
+void TOpenForm::FitWidth()
+{
+    // The width stays as it was made unless longer captions need more room:
+    // the buttons', and the column titles', the last one's included.
+    layout()->activate();
+    const QHeaderView *titles = RxDBGrid->horizontalHeader();
+    const QHeaderView *indicator = RxDBGrid->verticalHeader();
+    int table = std::max(indicator->sizeHint().width(), indicator->minimumWidth()) + 2 * RxDBGrid->frameWidth() +
+                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, RxDBGrid);
+    for (int field = 0; field < TPuzzleTable::FieldCount - 1; ++field)
+        table += RxDBGrid->columnWidth(field);
+    table += titles->sectionSizeHint(TPuzzleTable::FieldCount - 1);
+    const QMargins margins = layout()->contentsMargins();
+    const int width =
+        std::max({Scaled(FormWidth), layout()->minimumSize().width(), table + margins.left() + margins.right()});
+    setMinimumWidth(width);
+    setMaximumWidth(width);
 }
 
 TOpenForm::~TOpenForm() = default;
@@ -172,8 +201,15 @@ int TOpenForm::Scaled(int pixels) const
     return qRound(pixels * std::max(1.0, logicalDpiX() / 96.0));
 }
 
-void TOpenForm::FitLegendColumn()
+void TOpenForm::FitColumns()
 {
+    // Each column at least as wide as its title, in the language and font in use.
+    // The last one stretches over what is left, so its title is all it needs.
+    QHeaderView *titles = RxDBGrid->horizontalHeader();
+    for (int field = 0; field < TPuzzleTable::FieldCount - 1; ++field)
+        RxDBGrid->setColumnWidth(field,
+                                 std::max(Scaled(TPuzzleTable::ColumnWidth(field)), titles->sectionSizeHint(field)));
+    RxDBGrid->setColumnWidth(TPuzzleTable::FieldCount - 1, titles->sectionSizeHint(TPuzzleTable::FieldCount - 1));
     // The widest legend, measured as the table draws its cells in the font in use.
     QStyleOptionViewItem cell;
     cell.initFrom(RxDBGrid);
@@ -183,37 +219,25 @@ void TOpenForm::FitLegendColumn()
     cell.text = QStringLiteral("(5+)x(5+)");
     const int needed =
         RxDBGrid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), RxDBGrid).width() + 1;
-    RxDBGrid->setColumnWidth(TPuzzleTable::fdLegend,
-                             std::max(needed, Scaled(TPuzzleTable::ColumnWidth(TPuzzleTable::fdLegend))));
+    RxDBGrid->setColumnWidth(TPuzzleTable::fdLegend, std::max(needed, RxDBGrid->columnWidth(TPuzzleTable::fdLegend)));
 }
 
 void TOpenForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        FitLegendColumn();
+    // The base's captions first: the width must fit them too.
     TPlacedDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitColumns();
+        FitWidth();
+    } else if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+    }
 }
 
 void TOpenForm::SetMode(TMode mode)
 {
     FMode = mode;
     FGiftMode = mode == TMode::Gift;
-    switch (mode) {
-    case TMode::Open:
-        setWindowTitle(Translate(QStringLiteral("Open puzzle")));
-        OKBitBtn->setText(Translate(QStringLiteral("Open")));
-        OKBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-        break;
-    case TMode::Save:
-        setWindowTitle(Translate(QStringLiteral("Save puzzle")));
-        OKBitBtn->setText(Translate(QStringLiteral("Save")));
-        OKBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-        break;
-    case TMode::Gift:
-        OKBitBtn->setText(Translate(QStringLiteral("Create Gift")));
-        OKBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-        break;
-    }
     // Switching multi-selection on or off starts without a selection.
     RxDBGrid->selectionModel()->clearSelection();
     RxDBGrid->setSelectionMode(FGiftMode ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
@@ -223,7 +247,29 @@ void TOpenForm::SetMode(TMode mode)
     DBMemoLabel->setVisible(mode != TMode::Save);
     DBMemo->setVisible(mode != TMode::Save);
     FFocusTarget = mode == TMode::Save ? static_cast<QWidget *>(FileNameEdit) : RxDBGrid;
-    UpdateGiftCaption();
+    ShowModeTexts();
+    FitWidth();
+}
+
+void TOpenForm::ShowModeTexts()
+{
+    switch (FMode) {
+    case TMode::Open:
+        setWindowTitle(TMessages::Translate("Open puzzle"));
+        OKBitBtn->setText(TMessages::Translate("Open"));
+        OKBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+        break;
+    case TMode::Save:
+        setWindowTitle(TMessages::Translate("Save puzzle"));
+        OKBitBtn->setText(TMessages::Translate("Save"));
+        OKBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        break;
+    case TMode::Gift:
+        OKBitBtn->setText(TMessages::Translate("Create Gift"));
+        OKBitBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        break;
+    }
+    UpdateGiftCaption(); // the gift mode's title counts the selection
 }
 
 int TOpenForm::Execute()
@@ -271,8 +317,8 @@ bool TOpenForm::SelectForSave(const QString &suggestedName, QString &name)
             name = typed;
             return true;
         }
-        Prompts().Message(this, Translate(QStringLiteral("Error")),
-                          QLatin1Char('"') + typed + Translate(QStringLiteral("\" is not valid file name.")),
+        Prompts().Message(this, TMessages::Translate("Error"),
+                          QLatin1Char('"') + typed + TMessages::Translate("\" is not valid file name."),
                           QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
     }
 }
@@ -464,7 +510,7 @@ void TOpenForm::ShowCurrentPuzzle()
         return;
     }
     const TPuzzleRow &puzzle = PuzzleRxMD->Row(row);
-    QImage picture = ThumbnailImage(puzzle.PictureJpeg);
+    QImage picture = LibraryThumbnail(puzzle.Name); // read when shown: the listing keeps none
     const QSize box(ThumbnailWidth, ThumbnailHeight);
     if (picture.width() > box.width() || picture.height() > box.height())
         picture = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -508,7 +554,7 @@ void TOpenForm::SortByTitle(int column)
 
 QString GiftCountCaption(qsizetype count)
 {
-    return Translate(QStringLiteral("Puzzle(s) selected for gift: ")) + QString::number(count);
+    return TMessages::Translate("Puzzle(s) selected for gift: ") + QString::number(count);
 }
 
 void TOpenForm::UpdateGiftCaption()

@@ -87,6 +87,9 @@ protected:
 private:
     enum class TMode { Open, Save, Gift };
     void SetMode(TMode mode);
+    void RetranslateUi();
+    void ShowModeTexts();
+    void FitWidth();
     int Execute();
     void SetCurrentRow(int row);
     void CurrentRowChanged();
@@ -97,7 +100,7 @@ private:
     void UpdateActions();
     void DeleteActionExecute(Qt::KeyboardModifiers modifiers);
     int Scaled(int pixels) const;
-    void FitLegendColumn();
+    void FitColumns();
 
     TPuzzleTable *PuzzleRxMD = nullptr;
     QWidget *FFocusTarget = nullptr;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace
@@ -18,15 +19,21 @@ struct TFieldInfo {
     int ColumnWidth; // pixels at 96 dpi
 };
 constexpr TFieldInfo Fields[TPuzzleTable::FieldCount] = {
-    {"Name", "Name", 64, 210},
-    {"Type", "Status", 16, 89},
-    {"Legend", "Legend", 11, 60},
-    {"EffectName", "Effect", 22, 171},
+    {"Name", QT_TRANSLATE_NOOP("TPuzzleTable", "Name"), 64, 210},
+    {"Type", QT_TRANSLATE_NOOP("TPuzzleTable", "Status"), 16, 89},
+    {"Legend", QT_TRANSLATE_NOOP("TPuzzleTable", "Legend"), 11, 60},
+    {"EffectName", QT_TRANSLATE_NOOP("TPuzzleTable", "Effect"), 22, 171},
 };
 
 QString Cut(const QString &text, int field)
 {
     return text.left(Fields[field].Width);
+}
+
+// "Name: Harbour", as a screen reader says a cell.
+QString CellSaid(int field, const QString &value)
+{
+    return TPuzzleTable::tr("%1: %2", "column title: cell value").arg(TPuzzleTable::Title(field), value);
 }
 } // namespace
 
@@ -47,7 +54,12 @@ int TPuzzleTable::FieldByName(const QString &name)
 
 QString TPuzzleTable::Title(int field)
 {
-    return QString::fromLatin1(Fields[field].Title);
+    return tr(Fields[field].Title);
+}
+
+void TPuzzleTable::RetranslateTitles()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, FieldCount - 1);
 }
 
 int TPuzzleTable::FieldWidth(int field)
@@ -68,7 +80,6 @@ TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex)
     row.Description = entry.Description.join(QLatin1Char('\n'));
     row.Legend = Cut(entry.Legend, fdLegend);
     row.EffectName = Cut(entry.EffectName, fdEffectName);
-    row.PictureJpeg = entry.ThumbnailJpeg;
     row.Version = entry.Version;
     row.ListIndex = listIndex;
     return row;
@@ -183,12 +194,12 @@ QVariant TPuzzleTable::data(const QModelIndex &index, int role) const
         return index.column() == fdName ? QVariant(row.Name) : QVariant();
     case Qt::AccessibleTextRole:
         // A screen reader says which column a value belongs to.
-        return Title(index.column()) + QStringLiteral(": ") + FieldText(row, index.column());
+        return CellSaid(index.column(), FieldText(row, index.column()));
     case Qt::AccessibleDescriptionRole: {
         // The whole row, so any cell of it tells the puzzle.
         QStringList fields;
         for (int field = 0; field < FieldCount; ++field)
-            fields << Title(field) + QStringLiteral(": ") + FieldText(row, field);
+            fields << CellSaid(field, FieldText(row, field));
         return fields.join(QStringLiteral(", "));
     }
     default:
@@ -212,6 +223,22 @@ QVariant TPuzzleTable::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
+// Many themes put white on a middle blue, too faint to read: then the text
+// colour, or else black or white, whichever first reads well.
+static QColor ReadableInk(const QColor &background, const QPalette &palette)
+{
+    const QColor candidates[] = {palette.color(QPalette::Active, QPalette::HighlightedText),
+                                 palette.color(QPalette::Active, QPalette::Text), QColor(Qt::black), QColor(Qt::white)};
+    const QColor *best = &candidates[0];
+    for (const QColor &ink : candidates) {
+        if (ContrastRatio(ink, background) >= ReadableContrast)
+            return ink;
+        if (ContrastRatio(ink, background) > ContrastRatio(*best, background))
+            best = &ink;
+    }
+    return *best;
+}
+
 QColor TPuzzleRowDelegate::SelectedRowColor(const QPalette &palette)
 {
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
@@ -230,10 +257,11 @@ void TPuzzleRowDelegate::initStyleOption(QStyleOptionViewItem *option, const QMo
     if (view->currentIndex().row() == index.row()) {
         option->state |= QStyle::State_Selected;
         // The cursor row stays clearly marked while the name box has the focus.
-        option->palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                                 option->palette.color(QPalette::Active, QPalette::Highlight));
-        option->palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                                 option->palette.color(QPalette::Active, QPalette::HighlightedText));
+        const QColor mark = option->palette.color(QPalette::Active, QPalette::Highlight);
+        option->palette.setColor(QPalette::Inactive, QPalette::Highlight, mark);
+        const QColor ink = ReadableInk(mark, option->palette);
+        option->palette.setColor(QPalette::Active, QPalette::HighlightedText, ink);
+        option->palette.setColor(QPalette::Inactive, QPalette::HighlightedText, ink);
     } else {
         const bool selected = option->state.testFlag(QStyle::State_Selected);
         option->state &= ~QStyle::State_Selected;

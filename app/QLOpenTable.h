@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/QLColours.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QHeaderView>
@@ -17,7 +19,6 @@ struct TPuzzleRow {
     QString Description;
     QString Legend;
     QString EffectName;
-    QByteArray PictureJpeg; // the thumbnail, decoded when shown
     std::int32_t Version = 0;
     int ListIndex = 0; // place in the library listing of the last fill
 };
@@ -35,13 +36,16 @@ public:
 
     static QString FieldName(int field);         // "Name", "Type", "Legend", "EffectName"
     static int FieldByName(const QString &name); // -1 when unknown
-    static QString Title(int field);             // "Name", "Status", "Legend", "Effect"
+    static QString Title(int field);             // "Name", "Status", "Legend", "Effect", translated
     static int FieldWidth(int field);            // characters a text field holds
     static int ColumnWidth(int field);           // pixels at 96 dpi
 
     // Rows in listing order; texts longer than their field are cut, except the
     // name, which must stay whole to find the puzzle's file.
     static TPuzzleRow RowFromEntry(const TLibraryEntry &entry, int listIndex);
+
+    // The titles are translated when asked for; this has the view ask again.
+    void RetranslateTitles();
 
     void Fill(const QList<TPuzzleRow> &rows);
     void RemoveRowAt(int row);

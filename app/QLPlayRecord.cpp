@@ -29,7 +29,7 @@ namespace
 {
 QString MovesText(int moves)
 {
-    return moves == 1 ? Translate(QStringLiteral("1 move")) : Translate(QStringLiteral("%1 moves")).arg(moves);
+    return TMessages::Translate("%n moves", nullptr, moves);
 }
 
 QString ResultText(const TPlayResult &result)
@@ -40,21 +40,20 @@ QString ResultText(const TPlayResult &result)
 
 QString PlayingText(const TPlayResult &now)
 {
-    QString text = Translate(QStringLiteral("Moves: %1")).arg(now.Moves) + QStringLiteral("    ") +
-                   Translate(QStringLiteral("Time: %1")).arg(PlayTimeText(now.Milliseconds));
+    QString text = TMessages::Translate("Moves: %1").arg(now.Moves) + QStringLiteral("    ") +
+                   TMessages::Translate("Time: %1").arg(PlayTimeText(now.Milliseconds));
     if (now.Hints > 0)
-        text += QStringLiteral("    ") + Translate(QStringLiteral("Hints: %1")).arg(now.Hints);
+        text += QStringLiteral("    ") + TMessages::Translate("Hints: %1").arg(now.Hints);
     return text;
 }
 
 QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best)
 {
-    QString text = Translate(QStringLiteral("Solved in %1")).arg(ResultText(result));
+    QString text = TMessages::Translate("Solved in %1").arg(ResultText(result));
     if (result.Hints > 0)
-        text += QLatin1Char(' ') + (result.Hints == 1 ? Translate(QStringLiteral("with 1 hint"))
-                                                      : Translate(QStringLiteral("with %1 hints")).arg(result.Hints));
+        text += QLatin1Char(' ') + TMessages::Translate("with %n hints", nullptr, result.Hints);
     if (best && best->BetterThan(result))
-        text += QStringLiteral(" (") + Translate(QStringLiteral("best: %1")).arg(ResultText(*best)) + QLatin1Char(')');
+        text += QStringLiteral(" (") + TMessages::Translate("best: %1").arg(ResultText(*best)) + QLatin1Char(')');
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "common/QLText.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -176,9 +177,9 @@ void TSettingsFile::Save()
         write.ApplyTo(fresh);
     std::string text;
     if (fresh.Save(text, false) < 0)
-        throw TQuiloraError(Translate(QStringLiteral("Cannot write the settings file %1")).arg(ShownPath(FPath)));
+        throw TQuiloraError(TMessages::Translate("Cannot write the settings file %1").arg(ShownPath(FPath)));
     // Refuses a link or anything but a regular file, so whatever a link points to stays as it is.
-    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())), QStringLiteral("settings file"));
+    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())), QL_MESSAGE("settings file"));
     FData->Ini.Reset();
     FData->Ini.LoadData(text);
     FData->Writes.clear();
@@ -328,7 +329,7 @@ void TPlacedDialog::setVisible(bool visible)
             settings.Save();
         }
     } catch (const TQuiloraError &error) {
-        Prompts().Message(this, Translate(QStringLiteral("Error")), error.Message(), QMessageBox::Critical,
+        Prompts().Message(this, TMessages::Translate("Error"), error.Message(), QMessageBox::Critical,
                           QMessageBox::Ok, QMessageBox::Ok);
     }
     QDialog::setVisible(visible);
@@ -336,17 +337,34 @@ void TPlacedDialog::setVisible(bool visible)
 
 QPushButton *TPlacedDialog::MakeOKButton()
 {
-    auto *button = new QPushButton(QStringLiteral("OK"), this);
-    button->setObjectName(QStringLiteral("OKBitBtn"));
-    button->setDefault(true);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
-    return button;
+    FOKButton = new QPushButton(this);
+    FOKButton->setObjectName(QStringLiteral("OKBitBtn"));
+    FOKButton->setDefault(true);
+    connect(FOKButton, &QPushButton::clicked, this, &QDialog::accept);
+    RetranslateUi();
+    return FOKButton;
 }
 
 QPushButton *TPlacedDialog::MakeCancelButton()
 {
-    auto *button = new QPushButton(QStringLiteral("Cancel"), this);
-    button->setObjectName(QStringLiteral("CancelBitBtn"));
-    connect(button, &QPushButton::clicked, this, &QDialog::reject);
-    return button;
+    FCancelButton = new QPushButton(this);
+    FCancelButton->setObjectName(QStringLiteral("CancelBitBtn"));
+    connect(FCancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    RetranslateUi();
+    return FCancelButton;
+}
+
+void TPlacedDialog::RetranslateUi()
+{
+    if (FOKButton)
+        FOKButton->setText(tr("OK"));
+    if (FCancelButton)
+        FCancelButton->setText(tr("Cancel"));
+}
+
+void TPlacedDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }

@@ -84,7 +84,14 @@ public:
 
 protected:
     // The dialog's default OK button, and a Cancel button when asked for,
-    // wired to accept and reject.
+    // wired to accept and reject. Their captions follow the language.
     QPushButton *MakeOKButton();
     QPushButton *MakeCancelButton();
+    void changeEvent(QEvent *event) override;
+
+private:
+    void RetranslateUi();
+
+    QPushButton *FOKButton = nullptr;
+    QPushButton *FCancelButton = nullptr;
 };

@@ -12,15 +12,24 @@ void TGameSound::Open(const QString &fileName)
 {
     FFileName = fileName;
     FEffect.reset();
-    if (!QFileInfo(fileName).isFile())
+    FLoaded = false;
+}
+
+void TGameSound::Load()
+{
+    if (FLoaded)
+        return;
+    FLoaded = true;
+    if (!QFileInfo(FFileName).isFile())
         return;
     FEffect = std::make_unique<QSoundEffect>();
-    FEffect->setSource(QUrl::fromLocalFile(fileName));
+    FEffect->setSource(QUrl::fromLocalFile(FFileName));
 }
 
 void TGameSound::Play()
 {
     ++FRequests;
+    Load();
     if (!FEffect || FEffect->status() == QSoundEffect::Error || FEffect->isPlaying())
         return;
     ++FStarts;

@@ -14,10 +14,14 @@ public:
     TGameSound();
     ~TGameSound();
 
+    // Names the file; the player behind it is made by Load or the first Play,
+    // since the sound system takes long to start and a start should not wait.
     void Open(const QString &fileName);
+    void Load();
     void Play();
 
     QString FileName() const { return FFileName; }
+    bool Loaded() const { return FLoaded; }
     int Requests() const { return FRequests; } // calls of Play
     int Starts() const { return FStarts; }     // plays actually started
 
@@ -26,4 +30,5 @@ private:
     QString FFileName;
     int FRequests = 0;
     int FStarts = 0;
+    bool FLoaded = false;
 };

@@ -1,6 +1,5 @@
 #include "app/Main.h"
 #include "app/QLDM.h"
-#include "app/QLResources.h"
 #include "app/QLSingleInstance.h"
 #include "common/QLPaths.h"
 #include "mail/Mail.h"
@@ -95,8 +94,9 @@ int main(int argc, char *argv[])
     CatchEndSignals();
 
     SeedLibrary();
-    QApplication::setWindowIcon(ProgramIcon());
     TQuiloraMainForm mainForm(argument);
+    // Every window shows the program's icon; the main window has read it already.
+    QApplication::setWindowIcon(mainForm.windowIcon());
     TQLDataModule dataModule;
     instance.SetHandler([&mainForm](const QString &handedOver) { return mainForm.WMCopyData(handedOver); });
     mainForm.show();

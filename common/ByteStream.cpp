@@ -1,3 +1,4 @@
+#include "common/LangChanger.h"
 #include "common/ByteStream.h"
 
 #include "common/QLError.h"
@@ -5,7 +6,7 @@
 void TByteReader::Need(qsizetype count) const
 {
     if (count < 0 || count > Remaining())
-        throw TQuiloraError(QStringLiteral("unexpected end of data at byte %1").arg(FPos));
+        throw TQuiloraError(TMessages::Translate("unexpected end of data at byte %1").arg(FPos));
 }
 
 std::int32_t TByteReader::ReadInt32()
@@ -34,7 +35,7 @@ QByteArrayView TByteReader::ReadZeroTerminated()
 {
     const qsizetype zero = FData.indexOf('\0', FPos);
     if (zero < 0)
-        throw TQuiloraError(QStringLiteral("unterminated text at byte %1").arg(FPos));
+        throw TQuiloraError(TMessages::Translate("unterminated text at byte %1").arg(FPos));
     const QByteArrayView text = FData.sliced(FPos, zero - FPos);
     FPos = zero + 1;
     return text;
@@ -43,7 +44,7 @@ QByteArrayView TByteReader::ReadZeroTerminated()
 void TByteReader::Seek(qsizetype pos)
 {
     if (pos < 0 || pos > FData.size())
-        throw TQuiloraError(QStringLiteral("offset %1 lies outside the data").arg(pos));
+        throw TQuiloraError(TMessages::Translate("offset %1 lies outside the data").arg(pos));
     FPos = pos;
 }
 

@@ -4,6 +4,11 @@
 #include "common/QLFiles.h"
 #include "common/QLText.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <memory>
+
 #include <list>
 
 namespace
@@ -21,23 +26,23 @@ QString Unquoted(const QString &text)
 }
 } // namespace
 
-QString TLangChanger::Translate(const QString &text) const
+std::optional<QString> TLangChanger::Lookup(const QString &text) const
 {
     if (FLangFile.isEmpty())
-        return text;
+        return std::nullopt;
     // Only a small regular file is read: a FIFO or a device in its place
     // would otherwise hold up every message.
     const std::optional<QByteArray> bytes = TryReadWholeFile(FLangFile, MaxIniFileSize);
     if (!bytes)
-        return text;
+        return std::nullopt;
     CSimpleIniA ini;
     ini.SetUnicode(true);
     ini.SetMultiKey(false);
     if (ini.LoadData(bytes->constData(), size_t(bytes->size())) < 0)
-        return text;
+        return std::nullopt;
     CSimpleIniA::TNamesDepend keys;
     if (!ini.GetAllKeys("Messages", keys))
-        return text;
+        return std::nullopt;
     // As the Windows ini reader has it: case does not count, nor do blanks
     // around a key unless the key is quoted. A key as written wins over one
     // that differs only in case.
@@ -55,9 +60,18 @@ QString TLangChanger::Translate(const QString &text) const
             match = key.pItem;
     }
     if (!match)
-        return text;
+        return std::nullopt;
     const char *value = ini.GetValue("Messages", match, nullptr);
-    return value ? Unquoted(DecodeFileText(QByteArrayView(value))) : text;
+    if (!value)
+        return std::nullopt;
+    return Unquoted(DecodeFileText(QByteArrayView(value)));
+}
+
+QString TLangChanger::Translate(const QString &text) const
+{
+    if (std::optional<QString> own = Lookup(text))
+        return *own;
+    return QCoreApplication::translate("TMessages", text.toUtf8().constData());
 }
 
 TLangChanger &LangChanger()
@@ -69,4 +83,47 @@ TLangChanger &LangChanger()
 QString Translate(const QString &text)
 {
     return LangChanger().Translate(text);
+}
+
+QString CataloguePath(const QString &code)
+{
+    // A static library's resources register only when asked.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    (void)registered;
+    return QStringLiteral(":/translations/quilora_") + code + QStringLiteral(".qm");
+}
+
+namespace
+{
+QString WithCount(QString text, int n)
+{
+    return n < 0 ? text : text.replace(QLatin1String("%n"), QString::number(n));
+}
+
+// English plural forms for programs that install no catalogue (the tool),
+// or before the window has installed one.
+const QTranslator &EnglishPlurals()
+{
+    static const std::unique_ptr<QTranslator> english = [] {
+        auto translator = std::make_unique<QTranslator>();
+        [[maybe_unused]] const bool loaded = translator->load(CataloguePath(QStringLiteral("en")));
+        return translator;
+    }();
+    return *english;
+}
+} // namespace
+
+QString TMessages::Translate(const char *text, const char *disambiguation, int n)
+{
+    const QString source = QString::fromUtf8(text);
+    if (std::optional<QString> own = LangChanger().Lookup(source))
+        return WithCount(*own, n);
+    const QString translated = QCoreApplication::translate("TMessages", text, disambiguation, n);
+    if (n < 0 || translated != WithCount(source, n))
+        return translated;
+    const QString english = EnglishPlurals().translate("TMessages", text, disambiguation, n);
+    return english.isEmpty() ? translated : WithCount(english, n);
 }

@@ -31,7 +31,7 @@ QString LimitText(qint64 bytes)
 {
     constexpr qint64 MB = 1024 * 1024;
     return bytes >= MB ? QString::number(bytes / MB) + QStringLiteral(" MB")
-                       : QString::number(bytes) + QLatin1Char(' ') + Translate(QStringLiteral("bytes"));
+                       : QString::number(bytes) + QLatin1Char(' ') + TMessages::Translate("bytes");
 }
 
 // Why a file could not be read, kept apart from the message, so the language
@@ -136,17 +136,17 @@ QByteArray ReadRegular(const QString &path, qint64 maxBytes, TReadState &state)
 {
     switch (state.Fault) {
     case TReadFault::NotRegular:
-        Refuse("The %1 %2 is not a regular file", what, path);
+        Refuse(QL_MESSAGE("The %1 %2 is not a regular file"), what, path);
     case TReadFault::TooLarge:
-        throw TQuiloraError(Translate(QStringLiteral("The %1 %2 is larger than %3"))
+        throw TQuiloraError(TMessages::Translate("The %1 %2 is larger than %3")
                                 .arg(Translate(what), ShownPath(path), LimitText(maxBytes)));
     case TReadFault::Read:
-        Refuse("Cannot read the %1 %2", what, path, FileErrorText(state.Error));
+        Refuse(QL_MESSAGE("Cannot read the %1 %2"), what, path, FileErrorText(state.Error));
     case TReadFault::Open:
     case TReadFault::None:
         break;
     }
-    Refuse("Cannot open the %1 %2", what, path, FileErrorText(state.Error));
+    Refuse(QL_MESSAGE("Cannot open the %1 %2"), what, path, FileErrorText(state.Error));
 }
 } // namespace
 
@@ -161,22 +161,22 @@ QString FileErrorText(int error, const QFileDevice *device)
     case 0:
         break;
     case ENOSPC:
-        return Translate(QStringLiteral("No space left on the device"));
+        return TMessages::Translate("No space left on the device");
     case EDQUOT:
-        return Translate(QStringLiteral("The disk quota is used up"));
+        return TMessages::Translate("The disk quota is used up");
     case EROFS:
-        return Translate(QStringLiteral("The disk is read-only"));
+        return TMessages::Translate("The disk is read-only");
     case EACCES:
     case EPERM:
-        return Translate(QStringLiteral("Permission denied"));
+        return TMessages::Translate("Permission denied");
     case ENOENT:
-        return Translate(QStringLiteral("No such file or folder"));
+        return TMessages::Translate("No such file or folder");
     default:
         return QString::fromStdString(std::generic_category().message(error));
     }
     if (device && device->error() != QFileDevice::NoError && !device->errorString().isEmpty())
         return device->errorString();
-    return Translate(QStringLiteral("Unknown error"));
+    return TMessages::Translate("Unknown error");
 }
 
 void OpenRegularFile(QFile &file, const QString &path, const QString &what, qint64 maxBytes)
@@ -187,7 +187,7 @@ void OpenRegularFile(QFile &file, const QString &path, const QString &what, qint
         RefuseRead(state, path, what, maxBytes);
     errno = 0;
     if (!file.open(fd.Get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-        Refuse("Cannot open the %1 %2", what, path, FileErrorText(errno, &file));
+        Refuse(QL_MESSAGE("Cannot open the %1 %2"), what, path, FileErrorText(errno, &file));
     fd.Release(); // the file owns it now
 }
 
@@ -224,12 +224,12 @@ void CheckWriteTarget(const QString &path, const QString &what)
         const int error = errno;
         if (error == ENOENT)
             return; // a new file; a missing folder is reported by the write itself
-        Refuse("Cannot write the %1 %2", what, path, FileErrorText(error));
+        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, FileErrorText(error));
     }
     if (S_ISLNK(info.st_mode))
-        Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is a symbolic link")));
+        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is a symbolic link"));
     if (!S_ISREG(info.st_mode))
-        Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is not a regular file")));
+        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is not a regular file"));
 }
 
 void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what)
@@ -247,7 +247,7 @@ void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &wh
         written = file.commit();
     }
     if (!written)
-        Refuse("Cannot write the %1 %2", what, path, FileErrorText(errno, &file));
+        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, FileErrorText(errno, &file));
 }
 
 TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(path), FWhat(what)
@@ -256,15 +256,15 @@ TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(pat
     if (fd.Get() < 0) {
         const int error = errno;
         if (error == ELOOP)
-            Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is a symbolic link")));
-        Refuse("Cannot open the %1 %2 for writing", what, path, FileErrorText(error));
+            Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is a symbolic link"));
+        Refuse(QL_MESSAGE("Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
     }
     struct stat info {
     };
     if (::fstat(fd.Get(), &info) != 0)
-        Refuse("Cannot open the %1 %2 for writing", what, path, FileErrorText(errno));
+        Refuse(QL_MESSAGE("Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
     if (!S_ISREG(info.st_mode))
-        Refuse("Cannot write the %1 %2", what, path, Translate(QStringLiteral("it is not a regular file")));
+        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is not a regular file"));
     FSize = info.st_size;
     FFd = fd.Release();
 }
@@ -297,5 +297,5 @@ void TInPlaceFile::Close()
 
 void TInPlaceFile::Fail(int error) const
 {
-    Refuse("Cannot write the %1 %2", FWhat, FPath, FileErrorText(error));
+    Refuse(QL_MESSAGE("Cannot write the %1 %2"), FWhat, FPath, FileErrorText(error));
 }

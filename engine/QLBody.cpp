@@ -1,5 +1,6 @@
 #include "engine/QLBody.h"
 
+#include "common/LangChanger.h"
 #include "common/ByteStream.h"
 #include "common/QLError.h"
 
@@ -158,7 +159,7 @@ void TBody::ReadFromStream(TByteReader &reader)
     const std::int32_t rows = reader.ReadInt32(), columns = reader.ReadInt32();
     const std::int32_t emptyRow = reader.ReadInt32(), emptyColumn = reader.ReadInt32();
     if (!ValidCounts(rows, columns, emptyRow, emptyColumn))
-        throw TQuiloraError(QStringLiteral("the board is damaged (%1 x %2 cells, empty row %3, empty column %4)")
+        throw TQuiloraError(TMessages::Translate("the board is damaged (%1 x %2 cells, empty row %3, empty column %4)")
                                 .arg(rows)
                                 .arg(columns)
                                 .arg(emptyRow)

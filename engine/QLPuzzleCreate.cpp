@@ -26,7 +26,7 @@ void TPuzzle::CreateFromPicture(const QString &fileName)
     // A file that is no picture, or cannot be read, throws, naming it.
     LoadPicture(*picture, fileName);
     if (picture->Empty())
-        throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') + Translate(QStringLiteral("holds no picture")));
+        throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') + TMessages::Translate("holds no picture"));
 
     // Everything NewBoard changes, to put back should the new board not fit.
     const TBody body = Body;
@@ -51,7 +51,7 @@ void TPuzzle::CreateFromPicture(const QString &fileName)
         Fresh = fresh;
     };
     const QString tooLarge =
-        Quoted(fileName) + QLatin1Char(' ') + Translate(QStringLiteral("is too large to show at this zoom"));
+        Quoted(fileName) + QLatin1Char(' ') + TMessages::Translate("is too large to show at this zoom");
 
     PictureName = NameWithoutExt(fileName);
     std::swap(SourcePicture, picture);

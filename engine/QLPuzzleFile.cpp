@@ -1,5 +1,6 @@
 #include "engine/QLPuzzle.h"
 
+#include "common/LangChanger.h"
 #include "common/ByteStream.h"
 #include "common/QLError.h"
 #include "common/QLFiles.h"
@@ -76,7 +77,7 @@ public:
             throw TQuiloraError(FFile.errorString());
         QByteArray bytes = FFile.read(length);
         if (bytes.size() != length)
-            throw TQuiloraError(QStringLiteral("the file is shorter than it was"));
+            throw TQuiloraError(TMessages::Translate("the file is shorter than it was"));
         return bytes;
     }
 
@@ -91,7 +92,7 @@ public:
     QByteArray Read(qint64 offset, qint64 length) override
     {
         if (offset < 0 || length < 0 || offset > FBytes.size() - length)
-            throw TQuiloraError(QStringLiteral("a part lies outside the file"));
+            throw TQuiloraError(TMessages::Translate("a part lies outside the file"));
         return FBytes.sliced(offset, length).toByteArray();
     }
     QByteArrayView View(qint64 offset, qint64 length) const { return FBytes.sliced(offset, length); }
@@ -115,7 +116,7 @@ void ReadFixedPart(TPartSource &parts, TReadPuzzle &read)
 {
     const qint64 fileSize = parts.Size();
     if (fileSize < FixedPartBytes || fileSize > std::numeric_limits<std::int32_t>::max())
-        throw TQuiloraError(QStringLiteral("a puzzle file cannot have %1 bytes").arg(fileSize));
+        throw TQuiloraError(TMessages::Translate("a puzzle file cannot have %1 bytes").arg(fileSize));
     const QByteArray fixed = parts.Read(0, FixedPartBytes);
     TByteReader reader(fixed);
     read.Version = reader.ReadInt32();
@@ -127,7 +128,7 @@ void ReadFixedPart(TPartSource &parts, TReadPuzzle &read)
     // Offsets come from outside: they must be ordered and lie inside the file.
     if (read.ThumbnailOffset < FixedPartBytes || read.DescriptionOffset < read.ThumbnailOffset ||
         read.DescriptionOffset > fileSize)
-        throw TQuiloraError(QStringLiteral("the offsets %1 and %2 do not fit a file of %3 bytes")
+        throw TQuiloraError(TMessages::Translate("the offsets %1 and %2 do not fit a file of %3 bytes")
                                 .arg(read.ThumbnailOffset)
                                 .arg(read.DescriptionOffset)
                                 .arg(fileSize));
@@ -169,7 +170,7 @@ void ReadThumbnail(TPartSource &parts, TReadPuzzle &read, TBitmap &thumbnail, co
     const QString source = path + QStringLiteral(" (thumbnail)");
     const qint64 length = read.DescriptionOffset - read.ThumbnailOffset;
     if (length > MaxThumbnailBytes) {
-        read.ThumbnailProblem = QStringLiteral("The picture \"%1\" cannot be read: it takes %2 bytes, more than the "
+        read.ThumbnailProblem = TMessages::Translate("The picture \"%1\" cannot be read: it takes %2 bytes, more than the "
                                                "%3 a thumbnail may take")
                                     .arg(source)
                                     .arg(length)
@@ -191,7 +192,7 @@ void ReadDescription(TPartSource &parts, TReadPuzzle &read)
 {
     const qint64 length = parts.Size() - read.DescriptionOffset;
     if (length > MaxDescriptionBytes)
-        throw TQuiloraError(QStringLiteral("the description takes %1 bytes").arg(length));
+        throw TQuiloraError(TMessages::Translate("the description takes %1 bytes").arg(length));
     read.Description = SplitLines(DecodeFileText(parts.Read(read.DescriptionOffset, length)));
 }
 
@@ -233,13 +234,13 @@ QImage StoredThumbnail(QByteArrayView file, const QString &source)
         ReadFixedPart(parts, read);
         ReadThumbnail(parts, read, thumbnail, source);
     } catch (const std::exception &error) {
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 is damaged: %2")
+        throw TQuiloraError(TMessages::Translate("The puzzle file %1 is damaged: %2")
                                 .arg(ShownPath(source), QString::fromUtf8(error.what())));
     }
     if (!read.ThumbnailProblem.isEmpty())
         throw TQuiloraError(read.ThumbnailProblem);
     if (thumbnail.Empty())
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 holds no thumbnail").arg(ShownPath(source)));
+        throw TQuiloraError(TMessages::Translate("The puzzle file %1 holds no thumbnail").arg(ShownPath(source)));
     return thumbnail.Image();
 }
 
@@ -261,7 +262,7 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
         return false;
     // Only a regular file of a sane size, opened without waiting: a FIFO or a
     // device in the library must not hold up the listing.
-    OpenRegularFile(file, path, QStringLiteral("puzzle file"), MaxPuzzleFileSize);
+    OpenRegularFile(file, path, QL_MESSAGE("puzzle file"), MaxPuzzleFileSize);
 
     TReadPuzzle read;
     auto source = NewBitmap24();
@@ -329,7 +330,7 @@ void TPuzzle::SaveToFile()
     TBitmap *board = Board();
     if (!board || board->Empty())
         throw TQuiloraError(
-            QStringLiteral("Cannot save the puzzle file %1: the board has not been drawn").arg(ShownPath(path)));
+            TMessages::Translate("Cannot save the puzzle file %1: the board has not been drawn").arg(ShownPath(path)));
 
     QByteArray out;
     AppendInt32(out, Version);
@@ -352,7 +353,7 @@ void TPuzzle::SaveToFile()
                            !PictureSizeAllowed(ScaledPicture->Width(), ScaledPicture->Height());
     const TBitmap &stored = useSource ? *SourcePicture : *ScaledPicture;
     if (!PictureSizeAllowed(stored.Width(), stored.Height()))
-        throw TQuiloraError(QStringLiteral("Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger "
+        throw TQuiloraError(TMessages::Translate("Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger "
                                            "than the %4 pixels a side and %5 megapixels a puzzle can keep")
                                 .arg(ShownPath(path))
                                 .arg(stored.Width())
@@ -363,7 +364,7 @@ void TPuzzle::SaveToFile()
     for (const QString &line : Description)
         description.append(EncodeFileText(line)).append("\r\n");
     if (description.size() > MaxDescriptionBytes)
-        throw TQuiloraError(QStringLiteral("Cannot save the puzzle file %1: the description takes %2 bytes, more "
+        throw TQuiloraError(TMessages::Translate("Cannot save the puzzle file %1: the description takes %2 bytes, more "
                                            "than the %3 a puzzle can keep")
                                 .arg(ShownPath(path))
                                 .arg(description.size())
@@ -384,12 +385,12 @@ void TPuzzle::SaveToFile()
     const qint64 endOffset = out.size();
     if (endOffset > std::numeric_limits<std::int32_t>::max())
         throw TQuiloraError(
-            QStringLiteral("Cannot save the puzzle file %1: the puzzle is too large").arg(ShownPath(path)));
+            TMessages::Translate("Cannot save the puzzle file %1: the puzzle is too large").arg(ShownPath(path)));
     PutInt32(out.data() + ThumbnailOffsetPos, static_cast<std::int32_t>(thumbnailOffset));
     PutInt32(out.data() + ThumbnailOffsetPos + 4, static_cast<std::int32_t>(descriptionOffset));
     PutInt32(out.data() + ThumbnailOffsetPos + 8, static_cast<std::int32_t>(endOffset));
 
-    WriteWholeFile(path, out, QStringLiteral("puzzle file"));
+    WriteWholeFile(path, out, QL_MESSAGE("puzzle file"));
     Thumbnail = std::move(thumbnail);
     ThumbnailJpeg = thumbnailJpeg;
     SolvedOffset = 33;
@@ -410,14 +411,14 @@ void WriteInPlace(const QString &path, std::initializer_list<TPatch> patches)
 {
     for (const TPatch &patch : patches)
         if (patch.Offset <= 0)
-            throw TQuiloraError(QStringLiteral("Cannot write the puzzle file %1: the puzzle was not read from it")
+            throw TQuiloraError(TMessages::Translate("Cannot write the puzzle file %1: the puzzle was not read from it")
                                     .arg(ShownPath(path)));
     // Never through a link, never a FIFO or a device: only the puzzle file itself.
-    TInPlaceFile file(path, QStringLiteral("puzzle file"));
+    TInPlaceFile file(path, QL_MESSAGE("puzzle file"));
     for (const TPatch &patch : patches)
         if (patch.Offset + patch.Bytes.size() > file.Size())
             throw TQuiloraError(
-                QStringLiteral("Cannot write the puzzle file %1: it is shorter than its header").arg(ShownPath(path)));
+                TMessages::Translate("Cannot write the puzzle file %1: it is shorter than its header").arg(ShownPath(path)));
     for (const TPatch &patch : patches)
         file.WriteAt(patch.Offset, patch.Bytes);
     file.Close();

@@ -1,5 +1,6 @@
 #include "engine/QLSolver.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 
 #include <algorithm>
@@ -360,7 +361,7 @@ public:
     {
         std::uint32_t index = Index(a, b, c);
         if (FDistance[index] == Unreached)
-            throw TQuiloraError(QStringLiteral("the board's cells cannot be cycled"));
+            throw TQuiloraError(TMessages::Translate("the board's cells cannot be cycled"));
         TMoves setup;
         while (FDistance[index] != 0) {
             const int back = FShape.Inverse[size_t(FVia[index])];
@@ -453,7 +454,7 @@ int HomeCount(const TShape &shape, const TCells &cells, const TCells &goal)
 
 TQuiloraError Unreachable()
 {
-    return TQuiloraError(QStringLiteral("no sequence of shifts reaches the picture from this board"));
+    return TQuiloraError(TMessages::Translate("no sequence of shifts reaches the picture from this board"));
 }
 
 // Every shift of a line of odd length is an even permutation; when all lines
@@ -637,7 +638,7 @@ void ReadBoard(const TBody &body, const TShape &shape, TCells &cells, TCells &go
         const std::int32_t id = TBody::At(body.Current, column, row).Id;
         const auto label = std::find(homeIds.begin(), homeIds.begin() + shape.Places, id) - homeIds.begin();
         if (label == shape.Places || --count[size_t(label)] < 0)
-            throw TQuiloraError(QStringLiteral("the board's cells are not the picture's (cell %1 at column %2, row %3)")
+            throw TQuiloraError(TMessages::Translate("the board's cells are not the picture's (cell %1 at column %2, row %3)")
                                     .arg(id)
                                     .arg(column)
                                     .arg(row));
@@ -657,7 +658,7 @@ constexpr int LargeDepth = 6;
 TSolution FindSolution(const TBody &body)
 {
     if (!TBody::ValidCounts(body.Rows, body.Columns, body.EmptyRow, body.EmptyColumn))
-        throw TQuiloraError(QStringLiteral("the board's size is damaged"));
+        throw TQuiloraError(TMessages::Translate("the board's size is damaged"));
     const auto shape = ShapeOf(body.RowCount(), body.ColumnCount());
     TCells cells{}, goal{};
     ReadBoard(body, *shape, cells, goal);
@@ -690,7 +691,7 @@ TSolution FindSolution(const TBody &body)
     for (const TLineShift &move : solution.Moves)
         TMoveStep::Shift(move.Line, move.Index, move.Cells).Apply(check);
     if (!check.IsSolved())
-        throw TQuiloraError(QStringLiteral("the solver found no solution for this board"));
+        throw TQuiloraError(TMessages::Translate("the solver found no solution for this board"));
     return solution;
 }
 

@@ -3,6 +3,7 @@
 #include "common/LangChanger.h"
 #include "common/QLRandom.h"
 #include "imaging/QLBitMap.h"
+#include "imaging/QLColours.h"
 #include "imaging/QLPixelDraws.h"
 #include "imaging/QLStamp.h"
 
@@ -13,9 +14,10 @@
 namespace
 {
 const char *const EffectNames[EffectKindCount] = {
-    "Obscure", "Dark", "Transparent", "Negative", "Hidden", "Top Secret", "Low Resolution",
+    QL_MESSAGE("Obscure"), QL_MESSAGE("Dark"),   QL_MESSAGE("Transparent"),    QL_MESSAGE("Negative"),
+    QL_MESSAGE("Hidden"),  QL_MESSAGE("Top Secret"), QL_MESSAGE("Low Resolution"),
 };
-const char *const SemiPrefixes[2] = {" ", "Semi-"};
+const char *const SemiPrefixes[2] = {" ", QL_MESSAGE("Semi-")};
 
 constexpr int BytesPerPixel = 3;
 
@@ -52,14 +54,45 @@ void ChangeHalf(TBitmap &target, const TBitmap &source, const QRect &area, THalf
 
 // The cell's number, bold, centred, sized so that any two digits fit; the
 // target keeps the number's font.
+// The mean colour of the paper the numbers are written on.
+QColor PaperColour()
+{
+    static const QColor paper = [] {
+        const TBitmap &pattern = HiddenPattern();
+        std::uint64_t sum[3] = {0, 0, 0};
+        for (int y = 0; y < pattern.Height(); ++y) {
+            const uchar *line = pattern.ScanLine(y);
+            for (int x = 0; x < pattern.Width() * BytesPerPixel; x += BytesPerPixel)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += line[x + c];
+        }
+        const std::uint64_t count = std::max<std::uint64_t>(1, std::uint64_t(pattern.Width()) * pattern.Height());
+        // Pixels are stored blue, green, red.
+        return QColor(int(sum[2] / count), int(sum[1] / count), int(sum[0] / count));
+    }();
+    return paper;
+}
+
 void WriteNumber(TBitmap &target, const QRect &area, std::int32_t number, const QColor &ink)
 {
     target.Font = ProgramNameFont();
-    target.Font.Color = ink;
     target.Font.Size = FittedFontSize(target.Font, area.size(), QStringLiteral("00"));
     const QString text = QString::number(number);
-    target.TextOut(area.left() + (area.width() - target.TextWidth(text)) / 2,
-                   area.top() + (area.height() - target.TextHeight(text)) / 2, text, true, area);
+    const int x = area.left() + (area.width() - target.TextWidth(text)) / 2;
+    const int y = area.top() + (area.height() - target.TextHeight(text)) / 2;
+    // A dark theme's light ink would fade into the light paper: an outline
+    // of the opposite shade keeps the number readable.
+    if (ContrastRatio(ink, PaperColour()) < ReadableContrast) {
+        const QColor outline = ContrastRatio(ink, Qt::black) > ContrastRatio(ink, Qt::white) ? Qt::black : Qt::white;
+        target.Font.Color = outline;
+        const int width = std::max(1, target.TextHeight(text) / 24);
+        for (int dy = -width; dy <= width; dy += width)
+            for (int dx = -width; dx <= width; dx += width)
+                if (dx != 0 || dy != 0)
+                    target.TextOut(x + dx, y + dy, text, true, area);
+    }
+    target.Font.Color = ink;
+    target.TextOut(x, y, text, true, area);
 }
 
 // Shrinking to an eighth and stretching back, both nearest neighbour, in one
@@ -168,6 +201,6 @@ void ApplyEffect(TBitmap &bitmap, std::uint8_t kind, std::int32_t number)
 QString EffectName(std::uint32_t kind, bool semi)
 {
     if (kind >= std::uint32_t(EffectKindCount))
-        return Translate(QStringLiteral("Unknown"));
+        return TMessages::Translate("Unknown");
     return Translate(QLatin1String(SemiPrefixes[semi ? 1 : 0])) + Translate(QLatin1String(EffectNames[kind]));
 }

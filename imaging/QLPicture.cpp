@@ -1,5 +1,6 @@
 #include "imaging/QLPicture.h"
 
+#include "common/LangChanger.h"
 #include "common/ByteStream.h"
 #include "common/QLError.h"
 #include "common/QLFiles.h"
@@ -36,9 +37,9 @@ public:
     explicit TMappedFile(const QString &fileName) : FFile(fileName)
     {
         // A FIFO or a device chosen as a picture must not hold up the game.
-        OpenRegularFile(FFile, fileName, QStringLiteral("picture"), MaxPictureFileSize);
+        OpenRegularFile(FFile, fileName, QL_MESSAGE("picture"), MaxPictureFileSize);
         if (FFile.size() == 0)
-            ThrowPictureError(fileName, QStringLiteral("the file is empty"));
+            ThrowPictureError(fileName, TMessages::Translate("the file is empty"));
         FData = FFile.map(0, FFile.size());
         if (!FData) {
             FCopy = FFile.readAll();
@@ -73,7 +74,7 @@ TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
 {
     const QByteArray head = file.read(64);
     if (!head.startsWith("BM"))
-        ThrowPictureError(fileName, QStringLiteral("this is not a BMP file"));
+        ThrowPictureError(fileName, TMessages::Translate("this is not a BMP file"));
     TByteReader reader(head);
     TBmpHeader header;
     const auto readWord = [&reader] {
@@ -105,7 +106,7 @@ TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
             (compression != Uncompressed && compression != BitFields && compression != AlphaBitFields) ||
             header.Bits <= 0 || header.Bits > 32;
     } catch (const TQuiloraError &) {
-        ThrowPictureError(fileName, QStringLiteral("the BMP header is incomplete"));
+        ThrowPictureError(fileName, TMessages::Translate("the BMP header is incomplete"));
     }
     return header;
 }
@@ -114,13 +115,13 @@ void LoadBmp(TBitmap &bitmap, const QString &fileName)
 {
     {
         QFile file(fileName);
-        OpenRegularFile(file, fileName, QStringLiteral("picture"), MaxPictureFileSize);
+        OpenRegularFile(file, fileName, QL_MESSAGE("picture"), MaxPictureFileSize);
         const TBmpHeader header = ReadBmpHeader(file, fileName);
         CheckPictureSize(header.Width, header.Height, fileName);
         // Qt shows a cut-short file as far as it goes; we refuse it, as the
         // other formats do.
         if (header.PixelBytes() >= 0 && file.size() < header.PixelOffset + header.PixelBytes())
-            ThrowPictureError(fileName, QStringLiteral("the file is cut short"));
+            ThrowPictureError(fileName, TMessages::Translate("the file is cut short"));
     }
     // Always the BMP reader, whatever the content looks like.
     QImageReader reader(fileName, "bmp");
@@ -220,7 +221,7 @@ void LoadGif(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
         if (DGifGetRecordType(gif.Get(), &record) == GIF_ERROR)
             ThrowPictureError(fileName, gif.Reason());
         if (record == TERMINATE_RECORD_TYPE)
-            ThrowPictureError(fileName, QStringLiteral("the GIF file holds no picture"));
+            ThrowPictureError(fileName, TMessages::Translate("the GIF file holds no picture"));
         if (record == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType *block = nullptr;
@@ -248,7 +249,7 @@ void LoadGif(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
     CheckPictureSize(std::max(frame.Width, 1), std::max(frame.Height, 1), fileName);
     const ColorMapObject *map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map)
-        ThrowPictureError(fileName, QStringLiteral("the GIF file has no colour table"));
+        ThrowPictureError(fileName, TMessages::Translate("the GIF file has no colour table"));
     // Some writers leave the screen size 0; the frame then sets the size.
     int width = gif->SWidth, height = gif->SHeight;
     if (width <= 0 || height <= 0) {
@@ -264,7 +265,7 @@ void LoadGif(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
     }
     QImage image = NewDecodeImage(width, height);
     if (image.isNull())
-        ThrowPictureError(fileName, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(fileName, TMessages::Translate("there is not enough memory for it"));
     image.fill(background);
 
     const TPalette palette = MakePalette(map);
@@ -299,7 +300,7 @@ QImage Upright(const QImage &image, int orientation, const QString &fileName)
 {
     QImage upright = UprightPicture(image, orientation);
     if (upright.isNull())
-        ThrowPictureError(fileName, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(fileName, TMessages::Translate("there is not enough memory for it"));
     return upright;
 }
 
@@ -392,5 +393,5 @@ void LoadPicture(TBitmap &bitmap, const QString &fileName)
         break;
     }
     ThrowPictureError(fileName,
-                      QStringLiteral("this is not a picture of a kind Quilora can open (%1)").arg(PictureKindNames()));
+                      TMessages::Translate("this is not a picture of a kind Quilora can open (%1)").arg(PictureKindNames()));
 }

@@ -46,10 +46,10 @@ QString PictureFileFilter()
     QStringList entries;
     for (const TPictureKind &kind : PictureKinds()) {
         all << kind.Extensions;
-        entries << Translate(QStringLiteral("%1 pictures")).arg(kind.Name) + QStringLiteral(" (") +
+        entries << TMessages::Translate("%1 pictures").arg(kind.Name) + QStringLiteral(" (") +
                        Patterns(kind.Extensions) + QLatin1Char(')');
     }
-    entries.prepend(Translate(QStringLiteral("All pictures")) + QStringLiteral(" (") + Patterns(all) +
+    entries.prepend(TMessages::Translate("All pictures") + QStringLiteral(" (") + Patterns(all) +
                     QLatin1Char(')'));
     return entries.join(QStringLiteral(";;"));
 }

@@ -1,5 +1,6 @@
 #include "mail/Mail.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
 #include "mail/MapiControl.h"
@@ -57,14 +58,14 @@ QString MailOutboxCopy(const QString &file)
 {
     const QString outbox = MailOutboxFolder();
     if (!QDir().mkpath(outbox))
-        throw TQuiloraError(QStringLiteral("Cannot create the mail outbox folder \"%1\".").arg(outbox));
+        throw TQuiloraError(TMessages::Translate("Cannot create the mail outbox folder \"%1\".").arg(outbox));
     // A fresh folder per mail: a mail client still reading an earlier gift keeps its file.
     QTemporaryDir folder(outbox + OutboxEntryPrefix + QStringLiteral("XXXXXX"));
     if (!folder.isValid())
-        throw TQuiloraError(QStringLiteral("Cannot create a folder in the mail outbox \"%1\".").arg(outbox));
+        throw TQuiloraError(TMessages::Translate("Cannot create a folder in the mail outbox \"%1\".").arg(outbox));
     const QString copy = folder.filePath(QStringLiteral("Gift.qlg"));
     if (!QFile::copy(file, copy))
-        throw TQuiloraError(QStringLiteral("Cannot copy \"%1\" to the mail outbox \"%2\".").arg(file, folder.path()));
+        throw TQuiloraError(TMessages::Translate("Cannot copy \"%1\" to the mail outbox \"%2\".").arg(file, folder.path()));
     folder.setAutoRemove(false);
     return copy;
 }

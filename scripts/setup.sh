@@ -11,12 +11,14 @@ packages=(
   libjpeg62-turbo-dev libturbojpeg0-dev libgif-dev libsimpleini-dev
   # more picture kinds (WebP, TIFF through Qt; HEIC and AVIF through libheif), photo orientation
   qt6-image-formats-plugins libheif-dev libexif-dev
+  # translations: lupdate/lrelease and Qt's own catalogues
+  qt6-l10n-tools qt6-translations-l10n
   # fonts: Liberation Serif stands in for Times New Roman
   fonts-liberation2 fontconfig
   # desktop hand-offs (help, links, mail)
   xdg-utils
   # tests, benchmarks, fuzzing
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
   # running the real window headless
   xvfb xauth xdotool imagemagick
   # the Debian package and its checks (CPack, shlibdeps, validators)

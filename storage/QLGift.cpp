@@ -36,35 +36,39 @@ private:
 // fresh. The library file itself is never written.
 QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
 {
-    const QByteArray original = ReadWholeFile(PuzzleFileName(name), QStringLiteral("puzzle file"), MaxPuzzleFileSize);
+    const QByteArray original = ReadWholeFile(PuzzleFileName(name), QL_MESSAGE("puzzle file"), MaxPuzzleFileSize);
     QFile::remove(work.Path());
-    WriteWholeFile(work.Path(), original, QStringLiteral("gift working copy"));
+    WriteWholeFile(work.Path(), original, QL_MESSAGE("gift working copy"));
     TPuzzleSettings settings;
     TPuzzle puzzle(settings);
     puzzle.FileName = work.Path();
     // A file that does not load would be reset at positions its reading never
     // found; the player is told instead of receiving a damaged gift.
     if (!puzzle.LoadFromFile(true))
-        throw TQuiloraError(Translate(QStringLiteral("The puzzle file %1 is damaged and cannot be packed into a gift"))
+        throw TQuiloraError(TMessages::Translate("The puzzle file %1 is damaged and cannot be packed into a gift")
                                 .arg(ShownPath(PuzzleFileName(name))));
     puzzle.ResetToFresh();
-    QByteArray reset = ReadWholeFile(work.Path(), QStringLiteral("gift working copy"), MaxPuzzleFileSize);
+    QByteArray reset = ReadWholeFile(work.Path(), QL_MESSAGE("gift working copy"), MaxPuzzleFileSize);
     QFile::remove(work.Path());
     if (reset.size() != original.size())
-        throw TQuiloraError(Translate(QStringLiteral("The gift working copy of %1 changed its length")).arg(name));
+        throw TQuiloraError(TMessages::Translate("The gift working copy of %1 changed its length").arg(name));
     return reset;
 }
 
 // `leftOut` says, for each puzzle left out, why.
 QString TakeMessage(int added, bool damaged, const QStringList &leftOut)
 {
-    QString message = QString::number(added) + Translate(added == 1 ? QStringLiteral(" fresh puzzle is added.")
-                                                                    : QStringLiteral(" fresh puzzles are added."));
+    // A language file keeps its say over the count's wording; the catalogues
+    // bring each language's plural forms.
+    const QString ownKey = added == 1 ? QStringLiteral(" fresh puzzle is added.") : QStringLiteral(" fresh puzzles are added.");
+    const std::optional<QString> own = LangChanger().Lookup(ownKey);
+    QString message = own ? QString::number(added) + *own
+                          : TMessages::Translate("%n fresh puzzles are added.", nullptr, added);
     if (damaged)
-        message += Translate(QStringLiteral(" The gift package is damaged: the puzzles after the damaged part "
-                                            "could not be added."));
+        message += TMessages::Translate(" The gift package is damaged: the puzzles after the damaged part "
+                                            "could not be added.");
     for (const QString &reason : leftOut)
-        message += Translate(QStringLiteral(" A puzzle was left out:")) + QLatin1Char(' ') + reason;
+        message += TMessages::Translate(" A puzzle was left out:") + QLatin1Char(' ') + reason;
     return message;
 }
 
@@ -93,28 +97,28 @@ std::optional<TGiftEntry> ReadEntry(TByteReader &reader)
 int PackGift(const QStringList &names, const QString &packagePath)
 {
     if (names.size() > std::numeric_limits<std::int32_t>::max())
-        throw TQuiloraError(Translate(QStringLiteral("Too many puzzles for one gift")));
+        throw TQuiloraError(TMessages::Translate("Too many puzzles for one gift"));
     QByteArray package;
     AppendInt32(package, static_cast<std::int32_t>(names.size()));
     TWorkCopy work;
     for (const QString &name : names) {
         // Only library names: a package never carries a name its taker would pass over.
         if (!IsPlainFileName(name))
-            throw TQuiloraError(Translate(QStringLiteral("\"%1\" is not the name of a library puzzle")).arg(name));
+            throw TQuiloraError(TMessages::Translate("\"%1\" is not the name of a library puzzle").arg(name));
         const QByteArray puzzle = ResetCopy(name, work);
         if (puzzle.size() > std::numeric_limits<std::int32_t>::max())
-            throw TQuiloraError(Translate(QStringLiteral("The puzzle %1 is too large for a gift")).arg(name));
+            throw TQuiloraError(TMessages::Translate("The puzzle %1 is too large for a gift").arg(name));
         const QByteArray storedName = EncodeFileText(name);
         // A taker refuses a package over the limit, so none is made.
         if (package.size() + storedName.size() + 5 + puzzle.size() > MaxGiftFileSize)
-            throw TQuiloraError(Translate(QStringLiteral("The gift would be larger than %1 MB, which cannot be "
-                                                         "taken; choose fewer puzzles"))
+            throw TQuiloraError(TMessages::Translate("The gift would be larger than %1 MB, which cannot be "
+                                                         "taken; choose fewer puzzles")
                                     .arg(MaxGiftFileSize / (1024 * 1024)));
         package.append(storedName).append('\0');
         AppendInt32(package, static_cast<std::int32_t>(puzzle.size()));
         package.append(puzzle);
     }
-    WriteWholeFile(packagePath, package, QStringLiteral("gift package"));
+    WriteWholeFile(packagePath, package, QL_MESSAGE("gift package"));
     return static_cast<int>(names.size());
 }
 
@@ -136,7 +140,7 @@ QByteArrayView FirstGiftPuzzle(QByteArrayView package)
 
 TTakeResult TakeGift(const QString &fileName)
 {
-    const QByteArray package = ReadWholeFile(fileName, QStringLiteral("gift package"), MaxGiftFileSize);
+    const QByteArray package = ReadWholeFile(fileName, QL_MESSAGE("gift package"), MaxGiftFileSize);
     TByteReader reader(package);
     TTakeResult result;
     QStringList leftOut;
@@ -164,7 +168,7 @@ TTakeResult TakeGift(const QString &fileName)
         }
         const QString unique = UniquePuzzleName(name);
         try {
-            WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QStringLiteral("puzzle file"));
+            WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QL_MESSAGE("puzzle file"));
         } catch (const TQuiloraError &error) {
             // The puzzles added so far stay; the player learns how many there are.
             throw TQuiloraError(TakeMessage(result.Added, false, leftOut) + QLatin1Char(' ') + error.Message());

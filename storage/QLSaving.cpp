@@ -1,5 +1,6 @@
 #include "storage/QLSaving.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "engine/QLPuzzle.h"
 #include "imaging/QLStamp.h"
@@ -27,7 +28,7 @@ void SaveEditedPuzzle(TPuzzle &puzzle)
         throw;
     }
     if (!puzzle.LoadFromFile(false))
-        throw TQuiloraError(QStringLiteral("The puzzle file %1 cannot be read back after saving")
+        throw TQuiloraError(TMessages::Translate("The puzzle file %1 cannot be read back after saving")
                                 .arg(QDir::toNativeSeparators(puzzle.GetFileName())));
     puzzle.Rescale();
 }

@@ -1,5 +1,6 @@
 #include "storage/QLThumbnail.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLFiles.h"
 #include "engine/QLPuzzleFile.h"
@@ -25,16 +26,16 @@ QImage FileThumbnail(const QString &path, int side)
 {
     if (side < 1 || side > MaxThumbnailSide)
         throw TQuiloraError(
-            QStringLiteral("A thumbnail must be 1 to %1 pixels a side, not %2").arg(MaxThumbnailSide).arg(side));
+            TMessages::Translate("A thumbnail must be 1 to %1 pixels a side, not %2").arg(MaxThumbnailSide).arg(side));
     QImage stored;
     if (QFileInfo(path).suffix().compare(QLatin1String("qlg"), Qt::CaseInsensitive) == 0) {
-        const QByteArray package = ReadWholeFile(path, QStringLiteral("gift package"), MaxGiftFileSize);
+        const QByteArray package = ReadWholeFile(path, QL_MESSAGE("gift package"), MaxGiftFileSize);
         const QByteArrayView first = FirstGiftPuzzle(package);
         if (first.isEmpty())
-            throw TQuiloraError(QStringLiteral("The gift package %1 holds no puzzle").arg(ShownPath(path)));
+            throw TQuiloraError(TMessages::Translate("The gift package %1 holds no puzzle").arg(ShownPath(path)));
         stored = StoredThumbnail(first, path);
     } else {
-        stored = StoredThumbnail(ReadWholeFile(path, QStringLiteral("puzzle file"), MaxPuzzleFileSize), path);
+        stored = StoredThumbnail(ReadWholeFile(path, QL_MESSAGE("puzzle file"), MaxPuzzleFileSize), path);
     }
     return stored.scaled(Fitted(stored.size(), side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -46,7 +47,7 @@ QImage WriteFileThumbnail(const QString &path, const QString &output, int side)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!thumbnail.save(&buffer, "PNG"))
-        throw TQuiloraError(QStringLiteral("Cannot make a PNG thumbnail of %1").arg(ShownPath(path)));
-    WriteWholeFile(output, png, QStringLiteral("thumbnail"));
+        throw TQuiloraError(TMessages::Translate("Cannot make a PNG thumbnail of %1").arg(ShownPath(path)));
+    WriteWholeFile(output, png, QL_MESSAGE("thumbnail"));
     return thumbnail;
 }

@@ -59,8 +59,12 @@ TEST_F(DarkPaletteTest, TheHiddenNumbersAreWrittenInTheWindowTextColour)
     const QColor text = Form->palette().color(QPalette::WindowText);
     ASSERT_EQ(text, QColor(236, 232, 224));
     EXPECT_GT(PixelsOf(*Form->Puzzle()->EffectPicture, text), 4 * 20);
-    EXPECT_EQ(PixelsOf(*Form->Puzzle()->EffectPicture, QColor(0, 0, 0)), 0);
+    // Light ink on the light paper is set off by a dark outline.
+    EXPECT_GT(PixelsOf(*Form->Puzzle()->EffectPicture, QColor(0, 0, 0)), 4 * 20);
     Shot("dark-hidden-edit");
+    // In play the disguised cells show the numbers.
+    Run("TangleAction");
+    Shot("dark-hidden-play");
 }
 
 TEST_F(DarkPaletteTest, EditModeDarkensTheBoardAreaAloneAndTheTransparentPaintFollowsIt)

@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
                                      "EmptyRowAction", "EmptyColumnAction", "-", "SemiEffectAction"}));
     EXPECT_EQ(items(6), QStringList({"ObscureAction", "DarkAction", "TransparentAction", "NegativeAction",
                                      "HiddenAction", "TopSecretAction", "LowResolutionAction"}));
-    EXPECT_EQ(items(7), QStringList({"mAutoTangle", "mSound", "mSavePosition"}));
+    EXPECT_EQ(items(7), QStringList({"mAutoTangle", "mSound", "mSavePosition", "-", "mLanguage"}));
     EXPECT_EQ(items(8), QStringList({"AboutAction", "-", "HelpAction", "-", "mShowExample"}));
 
     // Four columns side by side, one per column count, rows 2 to 5 downwards.

@@ -241,6 +241,30 @@ TEST_F(EffectTest, HiddenFitsTheFontToTwoDigitsSoAllNumbersShareOneSize)
     EXPECT_GT(inks[1].width(), inks[0].width() * 3 / 2);
 }
 
+// Light ink (a dark theme's text colour) on the light paper gets a black
+// outline; dark ink is written as it is.
+TEST_F(EffectTest, HiddenOutlinesOnlyInkThatFadesIntoThePaper)
+{
+    const auto count = [](const TBitmap &bitmap, TPixel colour) {
+        int n = 0;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                n += PixelAt(bitmap, x, y) == colour;
+        return n;
+    };
+    const TPixel black{0, 0, 0};
+    for (const QColor &ink : {QColor(20, 30, 40), QColor(236, 232, 224)}) {
+        TBitmap cell = NoisePicture(90, 60);
+        ASSERT_TRUE(DisguiseArea(cell, cell, cell.Rect(), ekHidden, 8, Qt::white, ink));
+        const bool light = ink.lightness() > 128;
+        EXPECT_GT(count(cell, {ink.red(), ink.green(), ink.blue()}), 20) << light;
+        if (light)
+            EXPECT_GT(count(cell, black), 5) << "no outline";
+        else
+            EXPECT_EQ(count(cell, black), 0) << "an outline round dark ink";
+    }
+}
+
 TEST_F(EffectTest, HiddenCellsDifferOnlyByTheirNumber)
 {
     TBitmap first = NoisePicture(90, 70, 1), second = NoisePicture(90, 70, 2), third = PhotoPicture(90, 70);
