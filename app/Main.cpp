@@ -24,8 +24,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -403,8 +403,7 @@ void TQuiloraMainForm::CreateCommands()
                &F::NewActionExecute);
     AddCommand(QStringLiteral("OpenAction"), puzzle, QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open puzzle"),
                &F::OpenActionExecute);
-    AddCommand(QStringLiteral("SaveAction"), puzzle, QT_TR_NOOP("&Save"), QT_TR_NOOP("Save"),
-               &F::SaveActionExecute);
+    AddCommand(QStringLiteral("SaveAction"), puzzle, QT_TR_NOOP("&Save"), QT_TR_NOOP("Save"), &F::SaveActionExecute);
     AddCommand(QStringLiteral("SaveAsAction"), puzzle, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save puzzle as"),
                &F::SaveAsActionExecute);
     AddCommand(QStringLiteral("EditAction"), puzzle, QT_TR_NOOP("&Edit"), QT_TR_NOOP("Edit current puzzle"),
@@ -413,8 +412,8 @@ void TQuiloraMainForm::CreateCommands()
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     AddCommand(QStringLiteral("NextPuzzleAction"), puzzle, QT_TR_NOOP("&Next"), QT_TR_NOOP("Next Puzzle"),
                &F::NextPuzzleActionExecute);
-    AddCommand(QStringLiteral("PreviousPuzzleAction"), puzzle, QT_TR_NOOP("&Previous"),
-               QT_TR_NOOP("Previous Puzzle"), &F::PreviousPuzzleActionExecute);
+    AddCommand(QStringLiteral("PreviousPuzzleAction"), puzzle, QT_TR_NOOP("&Previous"), QT_TR_NOOP("Previous Puzzle"),
+               &F::PreviousPuzzleActionExecute);
     AddCommand(QStringLiteral("CreateGiftAction"), gift, QT_TR_NOOP("&Create..."), QT_TR_NOOP("Create gift"),
                &F::CreateGiftActionExecute);
     AddCommand(QStringLiteral("TakeGiftAction"), gift, QT_TR_NOOP("&Take..."), QT_TR_NOOP("Take Gift"),
@@ -423,16 +422,14 @@ void TQuiloraMainForm::CreateCommands()
     AddCommand(QStringLiteral("SaveOnDiskAction"), gift, QT_TR_NOOP("&Save On Disk"), nullptr, nullptr, true);
     AddCommand(QStringLiteral("SendByEMailAction"), gift, QT_TR_NOOP("Send By E-&Mail"), nullptr, nullptr, true)
         ->setChecked(true);
-    AddCommand(QStringLiteral("MoreAction"), zoom, QT_TR_NOOP("&More"), QT_TR_NOOP("Zoom In"),
-               &F::MoreActionExecute);
-    AddCommand(QStringLiteral("ActualSizeAction"), zoom, QT_TR_NOOP("Actual &Size"),
-               QT_TR_NOOP("Show actual size"), &F::ActualSizeActionExecute);
-    AddCommand(QStringLiteral("LessAction"), zoom, QT_TR_NOOP("&Less"), QT_TR_NOOP("Zoom Out"),
-               &F::LessActionExecute);
+    AddCommand(QStringLiteral("MoreAction"), zoom, QT_TR_NOOP("&More"), QT_TR_NOOP("Zoom In"), &F::MoreActionExecute);
+    AddCommand(QStringLiteral("ActualSizeAction"), zoom, QT_TR_NOOP("Actual &Size"), QT_TR_NOOP("Show actual size"),
+               &F::ActualSizeActionExecute);
+    AddCommand(QStringLiteral("LessAction"), zoom, QT_TR_NOOP("&Less"), QT_TR_NOOP("Zoom Out"), &F::LessActionExecute);
     AddCommand(QStringLiteral("BestFitAction"), zoom, QT_TR_NOOP("&Best Fit"), QT_TR_NOOP("Best Fit"),
                &F::BestFitActionExecute);
-    AddCommand(QStringLiteral("AutoBestFitAction"), zoom, QT_TR_NOOP("&Auto Best Fit"),
-               QT_TR_NOOP("Auto Best Fit"), &F::AutoBestFitActionExecute, true);
+    AddCommand(QStringLiteral("AutoBestFitAction"), zoom, QT_TR_NOOP("&Auto Best Fit"), QT_TR_NOOP("Auto Best Fit"),
+               &F::AutoBestFitActionExecute, true);
     AddCommand(QStringLiteral("GridAction"), view, QT_TR_NOOP("&Grid"), QT_TR_NOOP("Show/Hide Grid"),
                &F::GridActionExecute, true);
     AddCommand(QStringLiteral("InitialAction"), view, QT_TR_NOOP("&Initial Position"), nullptr,
@@ -443,8 +440,8 @@ void TQuiloraMainForm::CreateCommands()
                QT_TR_NOOP("View/Edit description"), &F::DescriptionActionExecute);
     AddCommand(QStringLiteral("EmptyRowAction"), edit, QT_TR_NOOP("Empty &Row"), QT_TR_NOOP("Empty row"),
                &F::EmptyRowActionExecute, true);
-    AddCommand(QStringLiteral("EmptyColumnAction"), edit, QT_TR_NOOP("Empty &Column"),
-               QT_TR_NOOP("Empty column"), &F::EmptyRowActionExecute, true);
+    AddCommand(QStringLiteral("EmptyColumnAction"), edit, QT_TR_NOOP("Empty &Column"), QT_TR_NOOP("Empty column"),
+               &F::EmptyRowActionExecute, true);
     AddCommand(QStringLiteral("SemiEffectAction"), edit, QT_TR_NOOP("&SemiEffect"),
                QT_TR_NOOP("Do not apply the effect for selected cells"), &F::SemiEffectActionExecute, true);
     AddCommand(QStringLiteral("AboutAction"), help, QT_TR_NOOP("&About..."), nullptr, &F::AboutActionExecute);
@@ -468,8 +465,8 @@ void TQuiloraMainForm::CreateCommands()
         {"LowResolutionAction", QT_TR_NOOP("&Low Resolution"), nullptr}};
     int tag = 0;
     for (const TEffectCommand &effect : effects) {
-        QAction *action =
-            AddCommand(QString::fromLatin1(effect.Name), QStringLiteral("Effect"), effect.Caption, effect.Hint, nullptr, true);
+        QAction *action = AddCommand(QString::fromLatin1(effect.Name), QStringLiteral("Effect"), effect.Caption,
+                                     effect.Hint, nullptr, true);
         // The kind numbers are set here, never taken from stored data.
         action->setData(tag++);
         connect(action, &QAction::triggered, this,
@@ -480,8 +477,8 @@ void TQuiloraMainForm::CreateCommands()
     for (int columns = 2; columns <= 5; ++columns)
         for (int rows = 2; rows <= 5; ++rows) {
             const QString caption = QStringLiteral("%1x%2").arg(rows).arg(columns);
-            QAction *action =
-                AddCommand(QStringLiteral("Action") + caption, QStringLiteral("Split"), nullptr, nullptr, nullptr, true);
+            QAction *action = AddCommand(QStringLiteral("Action") + caption, QStringLiteral("Split"), nullptr, nullptr,
+                                         nullptr, true);
             action->setText(caption);
             connect(action, &QAction::triggered, this,
                     [this, action] { Guarded([this, action] { Action2x2Execute(action); }); });

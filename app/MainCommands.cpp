@@ -135,8 +135,7 @@ bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
         QFile file(PuzzleFileName(name));
         // A puzzle that is already gone counts as deleted; one that stays is reported and kept.
         if (file.exists() && !file.remove()) {
-            ShowError(
-                TMessages::Translate("The puzzle \"%1\" cannot be deleted: %2").arg(name, file.errorString()));
+            ShowError(TMessages::Translate("The puzzle \"%1\" cannot be deleted: %2").arg(name, file.errorString()));
             return false;
         }
     }
@@ -455,7 +454,7 @@ void TQuiloraMainForm::ShowSolutionActionExecute()
         return;
     if (Ask(this,
             TMessages::Translate("Show the solution? The picture will be revealed, and this game will not count "
-                                     "as a result. You can undo the moves afterwards."),
+                                 "as a result. You can undo the moves afterwards."),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     const std::vector<TLineShift> moves = SolveBoard(FPuzzle->Body);

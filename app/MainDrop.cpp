@@ -94,7 +94,7 @@ void CheckPuzzleBytes(const QByteArray &bytes, const QString &fileName)
         throw TQuiloraError(TMessages::Translate("Cannot make a folder to check the puzzle file %1: %2")
                                 .arg(ShownPath(fileName), folder.errorString()));
     const QString copy = folder.filePath(QStringLiteral("Check.ql0"));
-    WriteWholeFile(copy, bytes, QL_MESSAGE("puzzle file"));
+    WriteWholeFile(copy, bytes, QT_TRANSLATE_NOOP("TMessages", "puzzle file"));
     TPuzzleSettings settings; // no board: nothing is drawn
     TPuzzle puzzle(settings);
     puzzle.FileName = copy;
@@ -188,16 +188,15 @@ void TQuiloraMainForm::TakeFile(const QString &fileName, bool picturesToo)
 void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
 {
     if (image.isNull())
-        throw TQuiloraError(QLatin1Char('"') + name + QStringLiteral("\" ") +
-                            TMessages::Translate("holds no picture"));
+        throw TQuiloraError(QLatin1Char('"') + name + QStringLiteral("\" ") + TMessages::Translate("holds no picture"));
     // Refused before a copy of the pixels is made.
     CheckPictureSize(image.width(), image.height(), name);
     // The picture goes the way of every other: a file read by the checked
     // reader. The file's name becomes the puzzle's.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quilora-XXXXXX"));
     if (!folder.isValid())
-        throw TQuiloraError(TMessages::Translate("Cannot make a folder for the picture \"%1\": %2")
-                                .arg(name, folder.errorString()));
+        throw TQuiloraError(
+            TMessages::Translate("Cannot make a folder for the picture \"%1\": %2").arg(name, folder.errorString()));
     const QString fileName = folder.filePath(name + QStringLiteral(".bmp"));
     {
         // Transparent parts are laid over white, as a picture file's are.
@@ -216,7 +215,7 @@ void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
 
 void TQuiloraMainForm::TakePuzzleFile(const QString &fileName)
 {
-    const QByteArray bytes = ReadWholeFile(fileName, QL_MESSAGE("puzzle file"), MaxPuzzleFileSize);
+    const QByteArray bytes = ReadWholeFile(fileName, QT_TRANSLATE_NOOP("TMessages", "puzzle file"), MaxPuzzleFileSize);
     CheckPuzzleBytes(bytes, fileName);
     if (!QuerySavePuzzle())
         return;
@@ -230,7 +229,7 @@ void TQuiloraMainForm::TakePuzzleFile(const QString &fileName)
     if (name.isEmpty()) {
         const QString plain = PlainFileName(ownName);
         name = UniquePuzzleName(plain.isEmpty() ? GivenName(QStringLiteral("Puzzle")) : plain);
-        WriteWholeFile(PuzzleFileName(name), bytes, QL_MESSAGE("puzzle file"));
+        WriteWholeFile(PuzzleFileName(name), bytes, QT_TRANSLATE_NOOP("TMessages", "puzzle file"));
     }
     OpenForm()->FillFromLibrary();
     // Through the browser's cursor, so Next and Previous go on from it and a

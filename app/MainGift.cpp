@@ -58,8 +58,9 @@ QString GiftLetter(const QString &downloadAddress)
     // language can order its sentences its own way.
     for (const char *key : ownKeys)
         if (LangChanger().Lookup(QString::fromUtf8(key)))
-            return QStringList{own(0), own(1), own(2), own(3) + product, own(4), downloadAddress, own(5),
-                               own(6) + product + own(7), own(8), own(9)}
+            return QStringList{own(0), own(1),          own(2), own(3) + product,
+                               own(4), downloadAddress, own(5), own(6) + product + own(7),
+                               own(8), own(9)}
                 .join(QStringLiteral("\r\n"));
     //: The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own.
     //: Break the other lines where they read well.
@@ -94,8 +95,8 @@ QString TQuiloraMainForm::ExistingFolder(const QString &folder)
 
 bool TQuiloraMainForm::SaveGiftOnDisk()
 {
-    const QString target = Prompts().SaveFileName(this, TMessages::Translate("Save Gift As"),
-                                                  ExistingFolder(FSaveGiftFolder), GiftFilter);
+    const QString target =
+        Prompts().SaveFileName(this, TMessages::Translate("Save Gift As"), ExistingFolder(FSaveGiftFolder), GiftFilter);
     if (target.isEmpty())
         return false;
     FSaveGiftFolder = QFileInfo(target).absolutePath() + QLatin1Char('/');
@@ -130,11 +131,11 @@ void TQuiloraMainForm::CreateGiftActionExecute()
         const int result = SendMailMessage(QString(), TMessages::Translate("Gift"),
                                            GiftLetter(GiftDownloadAddress(SettingsFileName())), attachment);
         if (result == 1 && !saved &&
-            Prompts().Message(
-                this, TMessages::Translate("Confirm"),
-                TMessages::Translate("No mail program was found to send the gift.") + QLatin1Char(' ') +
-                    TMessages::Translate("Do you want to save the gift on disk instead?"),
-                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
+            Prompts().Message(this, TMessages::Translate("Confirm"),
+                              TMessages::Translate("No mail program was found to send the gift.") + QLatin1Char(' ') +
+                                  TMessages::Translate("Do you want to save the gift on disk instead?"),
+                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) == QMessageBox::Yes)
             SaveGiftOnDisk();
     }
 }

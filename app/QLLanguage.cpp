@@ -71,9 +71,8 @@ QString LanguageNativeName(const QString &code)
 
 QString ApplyLanguage(const QString &wanted)
 {
-    const QString code = wanted == QLatin1String("en") || ShippedLanguages().contains(wanted)
-                             ? wanted
-                             : LocaleLanguage(QLocale());
+    const QString code =
+        wanted == QLatin1String("en") || ShippedLanguages().contains(wanted) ? wanted : LocaleLanguage(QLocale());
     TInstalled &installed = Installed();
     // Removing sends no LanguageChange of its own until the new ones are in.
     installed.Own.reset();
@@ -82,8 +81,8 @@ QString ApplyLanguage(const QString &wanted)
     // English needs its catalogue too: it holds the plural forms.
     installed.Own = Load(CataloguePath(code));
     if (code != QLatin1String("en"))
-        installed.Qt =
-            Load(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code + QStringLiteral(".qm"));
+        installed.Qt = Load(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code +
+                            QStringLiteral(".qm"));
     return code;
 }
 

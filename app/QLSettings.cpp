@@ -179,7 +179,8 @@ void TSettingsFile::Save()
     if (fresh.Save(text, false) < 0)
         throw TQuiloraError(TMessages::Translate("Cannot write the settings file %1").arg(ShownPath(FPath)));
     // Refuses a link or anything but a regular file, so whatever a link points to stays as it is.
-    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())), QL_MESSAGE("settings file"));
+    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())),
+                   QT_TRANSLATE_NOOP("TMessages", "settings file"));
     FData->Ini.Reset();
     FData->Ini.LoadData(text);
     FData->Writes.clear();
@@ -329,8 +330,8 @@ void TPlacedDialog::setVisible(bool visible)
             settings.Save();
         }
     } catch (const TQuiloraError &error) {
-        Prompts().Message(this, TMessages::Translate("Error"), error.Message(), QMessageBox::Critical,
-                          QMessageBox::Ok, QMessageBox::Ok);
+        Prompts().Message(this, TMessages::Translate("Error"), error.Message(), QMessageBox::Critical, QMessageBox::Ok,
+                          QMessageBox::Ok);
     }
     QDialog::setVisible(visible);
 }

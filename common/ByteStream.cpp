@@ -1,5 +1,5 @@
-#include "common/LangChanger.h"
 #include "common/ByteStream.h"
+#include "common/LangChanger.h"
 
 #include "common/QLError.h"
 

@@ -29,8 +29,9 @@ TLangChanger &LangChanger();
 QString Translate(const QString &text);
 
 // The same for a text written in the code, so the catalogue tools find it
-// under this class's name. With a count, "%n" in the text becomes the count
-// and the catalogue picks the plural form.
+// under this class's name; a text looked up later is marked with
+// QT_TRANSLATE_NOOP("TMessages", ...). With a count, "%n" in the text becomes
+// the count and the catalogue picks the plural form.
 class TMessages {
     Q_DECLARE_TR_FUNCTIONS(TMessages)
 
@@ -41,5 +42,3 @@ public:
 // Where the game's catalogue for a language code ("en", "de", ...) lives.
 QString CataloguePath(const QString &code);
 
-// Marks a text for the catalogue where it is only looked up later.
-#define QL_MESSAGE(text) QT_TRANSLATE_NOOP("TMessages", text)

@@ -136,17 +136,17 @@ QByteArray ReadRegular(const QString &path, qint64 maxBytes, TReadState &state)
 {
     switch (state.Fault) {
     case TReadFault::NotRegular:
-        Refuse(QL_MESSAGE("The %1 %2 is not a regular file"), what, path);
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "The %1 %2 is not a regular file"), what, path);
     case TReadFault::TooLarge:
         throw TQuiloraError(TMessages::Translate("The %1 %2 is larger than %3")
                                 .arg(Translate(what), ShownPath(path), LimitText(maxBytes)));
     case TReadFault::Read:
-        Refuse(QL_MESSAGE("Cannot read the %1 %2"), what, path, FileErrorText(state.Error));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot read the %1 %2"), what, path, FileErrorText(state.Error));
     case TReadFault::Open:
     case TReadFault::None:
         break;
     }
-    Refuse(QL_MESSAGE("Cannot open the %1 %2"), what, path, FileErrorText(state.Error));
+    Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2"), what, path, FileErrorText(state.Error));
 }
 } // namespace
 
@@ -187,7 +187,7 @@ void OpenRegularFile(QFile &file, const QString &path, const QString &what, qint
         RefuseRead(state, path, what, maxBytes);
     errno = 0;
     if (!file.open(fd.Get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-        Refuse(QL_MESSAGE("Cannot open the %1 %2"), what, path, FileErrorText(errno, &file));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2"), what, path, FileErrorText(errno, &file));
     fd.Release(); // the file owns it now
 }
 
@@ -224,12 +224,14 @@ void CheckWriteTarget(const QString &path, const QString &what)
         const int error = errno;
         if (error == ENOENT)
             return; // a new file; a missing folder is reported by the write itself
-        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, FileErrorText(error));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path, FileErrorText(error));
     }
     if (S_ISLNK(info.st_mode))
-        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is a symbolic link"));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+               TMessages::Translate("it is a symbolic link"));
     if (!S_ISREG(info.st_mode))
-        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is not a regular file"));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+               TMessages::Translate("it is not a regular file"));
 }
 
 void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what)
@@ -247,7 +249,7 @@ void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &wh
         written = file.commit();
     }
     if (!written)
-        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, FileErrorText(errno, &file));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path, FileErrorText(errno, &file));
 }
 
 TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(path), FWhat(what)
@@ -256,15 +258,17 @@ TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(pat
     if (fd.Get() < 0) {
         const int error = errno;
         if (error == ELOOP)
-            Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is a symbolic link"));
-        Refuse(QL_MESSAGE("Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
+            Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+                   TMessages::Translate("it is a symbolic link"));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
     }
     struct stat info {
     };
     if (::fstat(fd.Get(), &info) != 0)
-        Refuse(QL_MESSAGE("Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
     if (!S_ISREG(info.st_mode))
-        Refuse(QL_MESSAGE("Cannot write the %1 %2"), what, path, TMessages::Translate("it is not a regular file"));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+               TMessages::Translate("it is not a regular file"));
     FSize = info.st_size;
     FFd = fd.Release();
 }
@@ -297,5 +301,5 @@ void TInPlaceFile::Close()
 
 void TInPlaceFile::Fail(int error) const
 {
-    Refuse(QL_MESSAGE("Cannot write the %1 %2"), FWhat, FPath, FileErrorText(error));
+    Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), FWhat, FPath, FileErrorText(error));
 }

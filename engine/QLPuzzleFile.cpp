@@ -1,7 +1,7 @@
 #include "engine/QLPuzzle.h"
 
-#include "common/LangChanger.h"
 #include "common/ByteStream.h"
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLFiles.h"
 #include "common/QLParallel.h"
@@ -170,11 +170,12 @@ void ReadThumbnail(TPartSource &parts, TReadPuzzle &read, TBitmap &thumbnail, co
     const QString source = path + QStringLiteral(" (thumbnail)");
     const qint64 length = read.DescriptionOffset - read.ThumbnailOffset;
     if (length > MaxThumbnailBytes) {
-        read.ThumbnailProblem = TMessages::Translate("The picture \"%1\" cannot be read: it takes %2 bytes, more than the "
-                                               "%3 a thumbnail may take")
-                                    .arg(source)
-                                    .arg(length)
-                                    .arg(MaxThumbnailBytes);
+        read.ThumbnailProblem =
+            TMessages::Translate("The picture \"%1\" cannot be read: it takes %2 bytes, more than the "
+                                 "%3 a thumbnail may take")
+                .arg(source)
+                .arg(length)
+                .arg(MaxThumbnailBytes);
         return;
     }
     const QByteArray jpeg = parts.Read(read.ThumbnailOffset, length);
@@ -262,7 +263,7 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
         return false;
     // Only a regular file of a sane size, opened without waiting: a FIFO or a
     // device in the library must not hold up the listing.
-    OpenRegularFile(file, path, QL_MESSAGE("puzzle file"), MaxPuzzleFileSize);
+    OpenRegularFile(file, path, QT_TRANSLATE_NOOP("TMessages", "puzzle file"), MaxPuzzleFileSize);
 
     TReadPuzzle read;
     auto source = NewBitmap24();
@@ -353,19 +354,20 @@ void TPuzzle::SaveToFile()
                            !PictureSizeAllowed(ScaledPicture->Width(), ScaledPicture->Height());
     const TBitmap &stored = useSource ? *SourcePicture : *ScaledPicture;
     if (!PictureSizeAllowed(stored.Width(), stored.Height()))
-        throw TQuiloraError(TMessages::Translate("Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger "
-                                           "than the %4 pixels a side and %5 megapixels a puzzle can keep")
-                                .arg(ShownPath(path))
-                                .arg(stored.Width())
-                                .arg(stored.Height())
-                                .arg(MaxPictureSide)
-                                .arg(MaxPicturePixels / 1'000'000));
+        throw TQuiloraError(
+            TMessages::Translate("Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger "
+                                 "than the %4 pixels a side and %5 megapixels a puzzle can keep")
+                .arg(ShownPath(path))
+                .arg(stored.Width())
+                .arg(stored.Height())
+                .arg(MaxPictureSide)
+                .arg(MaxPicturePixels / 1'000'000));
     QByteArray description;
     for (const QString &line : Description)
         description.append(EncodeFileText(line)).append("\r\n");
     if (description.size() > MaxDescriptionBytes)
         throw TQuiloraError(TMessages::Translate("Cannot save the puzzle file %1: the description takes %2 bytes, more "
-                                           "than the %3 a puzzle can keep")
+                                                 "than the %3 a puzzle can keep")
                                 .arg(ShownPath(path))
                                 .arg(description.size())
                                 .arg(MaxDescriptionBytes));
@@ -390,7 +392,7 @@ void TPuzzle::SaveToFile()
     PutInt32(out.data() + ThumbnailOffsetPos + 4, static_cast<std::int32_t>(descriptionOffset));
     PutInt32(out.data() + ThumbnailOffsetPos + 8, static_cast<std::int32_t>(endOffset));
 
-    WriteWholeFile(path, out, QL_MESSAGE("puzzle file"));
+    WriteWholeFile(path, out, QT_TRANSLATE_NOOP("TMessages", "puzzle file"));
     Thumbnail = std::move(thumbnail);
     ThumbnailJpeg = thumbnailJpeg;
     SolvedOffset = 33;
@@ -414,11 +416,11 @@ void WriteInPlace(const QString &path, std::initializer_list<TPatch> patches)
             throw TQuiloraError(TMessages::Translate("Cannot write the puzzle file %1: the puzzle was not read from it")
                                     .arg(ShownPath(path)));
     // Never through a link, never a FIFO or a device: only the puzzle file itself.
-    TInPlaceFile file(path, QL_MESSAGE("puzzle file"));
+    TInPlaceFile file(path, QT_TRANSLATE_NOOP("TMessages", "puzzle file"));
     for (const TPatch &patch : patches)
         if (patch.Offset + patch.Bytes.size() > file.Size())
-            throw TQuiloraError(
-                TMessages::Translate("Cannot write the puzzle file %1: it is shorter than its header").arg(ShownPath(path)));
+            throw TQuiloraError(TMessages::Translate("Cannot write the puzzle file %1: it is shorter than its header")
+                                    .arg(ShownPath(path)));
     for (const TPatch &patch : patches)
         file.WriteAt(patch.Offset, patch.Bytes);
     file.Close();

@@ -638,10 +638,11 @@ void ReadBoard(const TBody &body, const TShape &shape, TCells &cells, TCells &go
         const std::int32_t id = TBody::At(body.Current, column, row).Id;
         const auto label = std::find(homeIds.begin(), homeIds.begin() + shape.Places, id) - homeIds.begin();
         if (label == shape.Places || --count[size_t(label)] < 0)
-            throw TQuiloraError(TMessages::Translate("the board's cells are not the picture's (cell %1 at column %2, row %3)")
-                                    .arg(id)
-                                    .arg(column)
-                                    .arg(row));
+            throw TQuiloraError(
+                TMessages::Translate("the board's cells are not the picture's (cell %1 at column %2, row %3)")
+                    .arg(id)
+                    .arg(column)
+                    .arg(row));
         cells[size_t(i)] = std::uint8_t(label);
     }
 }

@@ -14,10 +14,12 @@
 namespace
 {
 const char *const EffectNames[EffectKindCount] = {
-    QL_MESSAGE("Obscure"), QL_MESSAGE("Dark"),   QL_MESSAGE("Transparent"),    QL_MESSAGE("Negative"),
-    QL_MESSAGE("Hidden"),  QL_MESSAGE("Top Secret"), QL_MESSAGE("Low Resolution"),
+    QT_TRANSLATE_NOOP("TMessages", "Obscure"),        QT_TRANSLATE_NOOP("TMessages", "Dark"),
+    QT_TRANSLATE_NOOP("TMessages", "Transparent"),    QT_TRANSLATE_NOOP("TMessages", "Negative"),
+    QT_TRANSLATE_NOOP("TMessages", "Hidden"),         QT_TRANSLATE_NOOP("TMessages", "Top Secret"),
+    QT_TRANSLATE_NOOP("TMessages", "Low Resolution"),
 };
-const char *const SemiPrefixes[2] = {" ", QL_MESSAGE("Semi-")};
+const char *const SemiPrefixes[2] = {" ", QT_TRANSLATE_NOOP("TMessages", "Semi-")};
 
 constexpr int BytesPerPixel = 3;
 

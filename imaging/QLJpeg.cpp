@@ -1,5 +1,6 @@
 #include "imaging/QLJpeg.h"
 
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLParallel.h"
 #include "imaging/QLBitMap.h"
@@ -447,16 +448,26 @@ void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &so
     DecodeInto(bytes, source, scratch, largest);
 }
 
+bool DecodesInParts(QByteArrayView bytes)
+{
+    TJpegDecoder decoder;
+    if (bytes.isEmpty() ||
+        !ReadHeader(decoder, reinterpret_cast<const unsigned char *>(bytes.data()), (unsigned long)bytes.size()))
+        return false;
+    Split::TLayout layout;
+    return Split::FindLayout(decoder.Info, reinterpret_cast<const uchar *>(bytes.data()), bytes.size(), layout);
+}
+
 QByteArray EncodeJpeg(const TBitmap &bitmap, int quality)
 {
     if (bitmap.Empty())
-        throw TQuiloraError(QStringLiteral("An empty picture cannot be saved as JPEG."));
+        throw TQuiloraError(TMessages::Translate("An empty picture cannot be saved as JPEG."));
     std::vector<JSAMPROW> rows(size_t(bitmap.Height()));
     for (int y = 0; y < bitmap.Height(); ++y)
         rows[size_t(y)] = const_cast<JSAMPROW>(bitmap.ScanLine(y));
     TJpegEncoder encoder;
     if (!Encode(encoder, rows.data(), JDIMENSION(bitmap.Width()), JDIMENSION(bitmap.Height()), quality))
-        throw TQuiloraError(QStringLiteral("The picture cannot be saved as JPEG: %1")
+        throw TQuiloraError(TMessages::Translate("The picture cannot be saved as JPEG: %1")
                                 .arg(QString::fromLocal8Bit(encoder.Error.Message)));
     return QByteArray(reinterpret_cast<const char *>(encoder.Buffer), qsizetype(encoder.Size));
 }

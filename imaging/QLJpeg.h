@@ -27,5 +27,9 @@ void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source, QS
 // pictures touches no fresh memory. After an error its pixels are undefined.
 void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source, QSize largest = LargestPicture);
 
+// Whether decoding splits the stream over two cores: a large baseline colour
+// picture with a restart marker after every row of blocks (or every few), as
+// EncodeJpeg writes them. Anything else decodes on one core.
+bool DecodesInParts(QByteArrayView bytes);
 // Baseline colour JPEG (JFIF) at the given quality.
 QByteArray EncodeJpeg(const TBitmap &bitmap, int quality = 90);

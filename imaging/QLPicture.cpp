@@ -1,7 +1,7 @@
 #include "imaging/QLPicture.h"
 
-#include "common/LangChanger.h"
 #include "common/ByteStream.h"
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLFiles.h"
 #include "imaging/QLBitMap.h"
@@ -37,7 +37,7 @@ public:
     explicit TMappedFile(const QString &fileName) : FFile(fileName)
     {
         // A FIFO or a device chosen as a picture must not hold up the game.
-        OpenRegularFile(FFile, fileName, QL_MESSAGE("picture"), MaxPictureFileSize);
+        OpenRegularFile(FFile, fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
         if (FFile.size() == 0)
             ThrowPictureError(fileName, TMessages::Translate("the file is empty"));
         FData = FFile.map(0, FFile.size());
@@ -115,7 +115,7 @@ void LoadBmp(TBitmap &bitmap, const QString &fileName)
 {
     {
         QFile file(fileName);
-        OpenRegularFile(file, fileName, QL_MESSAGE("picture"), MaxPictureFileSize);
+        OpenRegularFile(file, fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
         const TBmpHeader header = ReadBmpHeader(file, fileName);
         CheckPictureSize(header.Width, header.Height, fileName);
         // Qt shows a cut-short file as far as it goes; we refuse it, as the
@@ -392,6 +392,7 @@ void LoadPicture(TBitmap &bitmap, const QString &fileName)
     case TPictureFormat::Unknown:
         break;
     }
-    ThrowPictureError(fileName,
-                      TMessages::Translate("this is not a picture of a kind Quilora can open (%1)").arg(PictureKindNames()));
+    ThrowPictureError(
+        fileName,
+        TMessages::Translate("this is not a picture of a kind Quilora can open (%1)").arg(PictureKindNames()));
 }

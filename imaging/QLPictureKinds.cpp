@@ -49,8 +49,7 @@ QString PictureFileFilter()
         entries << TMessages::Translate("%1 pictures").arg(kind.Name) + QStringLiteral(" (") +
                        Patterns(kind.Extensions) + QLatin1Char(')');
     }
-    entries.prepend(TMessages::Translate("All pictures") + QStringLiteral(" (") + Patterns(all) +
-                    QLatin1Char(')'));
+    entries.prepend(TMessages::Translate("All pictures") + QStringLiteral(" (") + Patterns(all) + QLatin1Char(')'));
     return entries.join(QStringLiteral(";;"));
 }
 

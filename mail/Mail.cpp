@@ -65,7 +65,8 @@ QString MailOutboxCopy(const QString &file)
         throw TQuiloraError(TMessages::Translate("Cannot create a folder in the mail outbox \"%1\".").arg(outbox));
     const QString copy = folder.filePath(QStringLiteral("Gift.qlg"));
     if (!QFile::copy(file, copy))
-        throw TQuiloraError(TMessages::Translate("Cannot copy \"%1\" to the mail outbox \"%2\".").arg(file, folder.path()));
+        throw TQuiloraError(
+            TMessages::Translate("Cannot copy \"%1\" to the mail outbox \"%2\".").arg(file, folder.path()));
     folder.setAutoRemove(false);
     return copy;
 }

@@ -36,9 +36,10 @@ private:
 // fresh. The library file itself is never written.
 QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
 {
-    const QByteArray original = ReadWholeFile(PuzzleFileName(name), QL_MESSAGE("puzzle file"), MaxPuzzleFileSize);
+    const QByteArray original =
+        ReadWholeFile(PuzzleFileName(name), QT_TRANSLATE_NOOP("TMessages", "puzzle file"), MaxPuzzleFileSize);
     QFile::remove(work.Path());
-    WriteWholeFile(work.Path(), original, QL_MESSAGE("gift working copy"));
+    WriteWholeFile(work.Path(), original, QT_TRANSLATE_NOOP("TMessages", "gift working copy"));
     TPuzzleSettings settings;
     TPuzzle puzzle(settings);
     puzzle.FileName = work.Path();
@@ -48,7 +49,8 @@ QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
         throw TQuiloraError(TMessages::Translate("The puzzle file %1 is damaged and cannot be packed into a gift")
                                 .arg(ShownPath(PuzzleFileName(name))));
     puzzle.ResetToFresh();
-    QByteArray reset = ReadWholeFile(work.Path(), QL_MESSAGE("gift working copy"), MaxPuzzleFileSize);
+    QByteArray reset =
+        ReadWholeFile(work.Path(), QT_TRANSLATE_NOOP("TMessages", "gift working copy"), MaxPuzzleFileSize);
     QFile::remove(work.Path());
     if (reset.size() != original.size())
         throw TQuiloraError(TMessages::Translate("The gift working copy of %1 changed its length").arg(name));
@@ -60,13 +62,14 @@ QString TakeMessage(int added, bool damaged, const QStringList &leftOut)
 {
     // A language file keeps its say over the count's wording; the catalogues
     // bring each language's plural forms.
-    const QString ownKey = added == 1 ? QStringLiteral(" fresh puzzle is added.") : QStringLiteral(" fresh puzzles are added.");
+    const QString ownKey =
+        added == 1 ? QStringLiteral(" fresh puzzle is added.") : QStringLiteral(" fresh puzzles are added.");
     const std::optional<QString> own = LangChanger().Lookup(ownKey);
-    QString message = own ? QString::number(added) + *own
-                          : TMessages::Translate("%n fresh puzzles are added.", nullptr, added);
+    QString message =
+        own ? QString::number(added) + *own : TMessages::Translate("%n fresh puzzles are added.", nullptr, added);
     if (damaged)
         message += TMessages::Translate(" The gift package is damaged: the puzzles after the damaged part "
-                                            "could not be added.");
+                                        "could not be added.");
     for (const QString &reason : leftOut)
         message += TMessages::Translate(" A puzzle was left out:") + QLatin1Char(' ') + reason;
     return message;
@@ -112,13 +115,13 @@ int PackGift(const QStringList &names, const QString &packagePath)
         // A taker refuses a package over the limit, so none is made.
         if (package.size() + storedName.size() + 5 + puzzle.size() > MaxGiftFileSize)
             throw TQuiloraError(TMessages::Translate("The gift would be larger than %1 MB, which cannot be "
-                                                         "taken; choose fewer puzzles")
+                                                     "taken; choose fewer puzzles")
                                     .arg(MaxGiftFileSize / (1024 * 1024)));
         package.append(storedName).append('\0');
         AppendInt32(package, static_cast<std::int32_t>(puzzle.size()));
         package.append(puzzle);
     }
-    WriteWholeFile(packagePath, package, QL_MESSAGE("gift package"));
+    WriteWholeFile(packagePath, package, QT_TRANSLATE_NOOP("TMessages", "gift package"));
     return static_cast<int>(names.size());
 }
 
@@ -140,7 +143,7 @@ QByteArrayView FirstGiftPuzzle(QByteArrayView package)
 
 TTakeResult TakeGift(const QString &fileName)
 {
-    const QByteArray package = ReadWholeFile(fileName, QL_MESSAGE("gift package"), MaxGiftFileSize);
+    const QByteArray package = ReadWholeFile(fileName, QT_TRANSLATE_NOOP("TMessages", "gift package"), MaxGiftFileSize);
     TByteReader reader(package);
     TTakeResult result;
     QStringList leftOut;
@@ -168,7 +171,7 @@ TTakeResult TakeGift(const QString &fileName)
         }
         const QString unique = UniquePuzzleName(name);
         try {
-            WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QL_MESSAGE("puzzle file"));
+            WriteWholeFile(PuzzleFileName(unique), entry->Puzzle, QT_TRANSLATE_NOOP("TMessages", "puzzle file"));
         } catch (const TQuiloraError &error) {
             // The puzzles added so far stay; the player learns how many there are.
             throw TQuiloraError(TakeMessage(result.Added, false, leftOut) + QLatin1Char(' ') + error.Message());

@@ -29,13 +29,14 @@ QImage FileThumbnail(const QString &path, int side)
             TMessages::Translate("A thumbnail must be 1 to %1 pixels a side, not %2").arg(MaxThumbnailSide).arg(side));
     QImage stored;
     if (QFileInfo(path).suffix().compare(QLatin1String("qlg"), Qt::CaseInsensitive) == 0) {
-        const QByteArray package = ReadWholeFile(path, QL_MESSAGE("gift package"), MaxGiftFileSize);
+        const QByteArray package = ReadWholeFile(path, QT_TRANSLATE_NOOP("TMessages", "gift package"), MaxGiftFileSize);
         const QByteArrayView first = FirstGiftPuzzle(package);
         if (first.isEmpty())
             throw TQuiloraError(TMessages::Translate("The gift package %1 holds no puzzle").arg(ShownPath(path)));
         stored = StoredThumbnail(first, path);
     } else {
-        stored = StoredThumbnail(ReadWholeFile(path, QL_MESSAGE("puzzle file"), MaxPuzzleFileSize), path);
+        stored = StoredThumbnail(ReadWholeFile(path, QT_TRANSLATE_NOOP("TMessages", "puzzle file"), MaxPuzzleFileSize),
+                                 path);
     }
     return stored.scaled(Fitted(stored.size(), side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -48,6 +49,6 @@ QImage WriteFileThumbnail(const QString &path, const QString &output, int side)
     buffer.open(QIODevice::WriteOnly);
     if (!thumbnail.save(&buffer, "PNG"))
         throw TQuiloraError(TMessages::Translate("Cannot make a PNG thumbnail of %1").arg(ShownPath(path)));
-    WriteWholeFile(output, png, QL_MESSAGE("thumbnail"));
+    WriteWholeFile(output, png, QT_TRANSLATE_NOOP("TMessages", "thumbnail"));
     return thumbnail;
 }

@@ -137,14 +137,11 @@ TEST_P(LocaleLanguages, PickTheShippedCatalogue)
     EXPECT_EQ(CurrentLanguage(), QString::fromLatin1(GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleLanguages,
-                         testing::Values(TLocaleCase{{"German"}, "de_DE", "de"},
-                                         TLocaleCase{{"AustrianGerman"}, "de_AT", "de"},
-                                         TLocaleCase{{"CanadianFrench"}, "fr_CA", "fr"},
-                                         TLocaleCase{{"Mexican"}, "es_MX", "es"},
-                                         TLocaleCase{{"Brazilian"}, "pt_BR", "pt_BR"},
-                                         TLocaleCase{{"EuropeanPortuguese"}, "pt_PT", "pt_BR"},
-                                         TLocaleCase{{"Russian"}, "ru_RU", "ru"},
-                                         TLocaleCase{{"British"}, "en_GB", "en"},
-                                         TLocaleCase{{"Japanese"}, "ja_JP", "en"}),
-                         CaseName::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleLanguages,
+    testing::Values(TLocaleCase{{"German"}, "de_DE", "de"}, TLocaleCase{{"AustrianGerman"}, "de_AT", "de"},
+                    TLocaleCase{{"CanadianFrench"}, "fr_CA", "fr"}, TLocaleCase{{"Mexican"}, "es_MX", "es"},
+                    TLocaleCase{{"Brazilian"}, "pt_BR", "pt_BR"}, TLocaleCase{{"EuropeanPortuguese"}, "pt_PT", "pt_BR"},
+                    TLocaleCase{{"Russian"}, "ru_RU", "ru"}, TLocaleCase{{"British"}, "en_GB", "en"},
+                    TLocaleCase{{"Japanese"}, "ja_JP", "en"}),
+    CaseName::ByName());

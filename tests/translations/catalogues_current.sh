@@ -1,14 +1,14 @@
 #!/bin/sh
 # Fails when the code's texts and the catalogues have drifted apart: collects
-# the texts again into copies of the catalogues and compares. After changing
-# texts, run `cmake --build build --target quilora_lupdate` and translate.
-# Usage: catalogues_current.sh TS_DIR LUPDATE_COMMAND...
+# the texts again into copies of the catalogues and compares what they list.
+# After changing texts, run `cmake --build build --target quilora_lupdate` and
+# translate. Usage: catalogues_current.sh CHECKER TS_DIR LUPDATE_COMMAND...
 set -eu
-ts_dir=$1
-shift
+checker=$1
+ts_dir=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
 for ts in "$ts_dir"/quilora_*.ts; do
   name=$(basename "$ts")
   lang=${name#quilora_}
@@ -17,10 +17,5 @@ for ts in "$ts_dir"/quilora_*.ts; do
   only=""
   [ "$lang" = en ] && only=-pluralonly
   "$@" $only -target-language "$lang" -ts "$work/$name" >/dev/null 2>&1
-  if ! cmp -s "$ts" "$work/$name"; then
-    echo "$name is not current with the code's texts:"
-    diff -u "$ts" "$work/$name" | head -40
-    status=1
-  fi
 done
-exit $status
+exec python3 "$checker" --fresh "$work" "$ts_dir"

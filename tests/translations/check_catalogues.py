@@ -2,7 +2,9 @@
 """Checks the game's catalogues: each shipped language whole, current with the
 code's texts, and faithful to what the code fills in.
 
-Usage: check_catalogues.py TS_DIR [LANG...]
+Usage: check_catalogues.py [--fresh FRESH_DIR] TS_DIR [LANG...]
+With --fresh, FRESH_DIR holds copies of the catalogues that lupdate has just
+brought up to date with the code: each must list the same texts.
 Every problem is printed as "lang: context: source: what is wrong"; the exit
 code is 1 when there is any.
 """
@@ -91,12 +93,34 @@ def check(ts_dir, lang):
     return problems
 
 
+def texts(path):
+    root = ET.parse(path).getroot()
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in root.iter("context") for message in context.iter("message")
+            if (message.find("translation") is None or
+                message.find("translation").get("type") not in ("obsolete", "vanished"))}
+
+
+def compare(ts_dir, fresh_dir, lang):
+    ours, fresh = texts(ts_dir / f"quilora_{lang}.ts"), texts(fresh_dir / f"quilora_{lang}.ts")
+    return ([f"{lang}: {c}: {s!r}: new in the code, missing here" for c, s in sorted(fresh - ours)] +
+            [f"{lang}: {c}: {s!r}: gone from the code" for c, s in sorted(ours - fresh)])
+
+
 def main():
-    ts_dir = Path(sys.argv[1])
-    langs = sys.argv[2:] or SHIPPED
+    args = sys.argv[1:]
+    fresh_dir = None
+    if args[:1] == ["--fresh"]:
+        fresh_dir = Path(args[1])
+        args = args[2:]
+    ts_dir = Path(args[0])
+    langs = args[1:] or SHIPPED
     problems = []
-    for lang in langs:
-        problems += check(ts_dir, lang)
+    for lang in (["en"] + langs if fresh_dir else langs):
+        if fresh_dir:
+            problems += compare(ts_dir, fresh_dir, lang)
+        if lang != "en":
+            problems += check(ts_dir, lang)
     for problem in problems:
         print(problem)
     print(f"{len(problems)} problem(s) in {', '.join(langs)}")
