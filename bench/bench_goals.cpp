@@ -1,6 +1,7 @@
 // The speed and memory goals in one table: each task of the game next to its
 // physical floor measured in the same run. Run through scripts/bench.sh.
 #include "BenchSupport.h"
+#include "app/BoardView.h"
 #include "common/QLPaths.h"
 #include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
@@ -11,13 +12,18 @@
 #include "storage/QLSaving.h"
 #include "tests/support/PeakMemory.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtEndian>
 #include <turbojpeg.h>
 
@@ -169,12 +175,18 @@ void MakeLibraryPuzzle(const QString &picture, const QString &name)
     SaveEditedPuzzle(puzzle);
 }
 
+// The picture a puzzle file keeps: the JPEG between the header and the thumbnail.
+QByteArray PuzzlePictureJpeg(const QString &puzzleFile)
+{
+    const QByteArray file = ReadAll(puzzleFile);
+    const qint32 thumbnailOffset = qFromLittleEndian<qint32>(file.constData() + 12);
+    return file.mid(1779, thumbnailOffset - 1779);
+}
+
 TRow OpenLibraryPuzzle(const QTemporaryDir &dir, tjhandle handle)
 {
     MakeLibraryPuzzle(WriteJpeg(dir.filePath(QStringLiteral("open.jpg")), 1600, 1200), QStringLiteral("Open"));
-    const QByteArray file = ReadAll(PuzzleFileName(QStringLiteral("Open")));
-    const qint32 thumbnailOffset = qFromLittleEndian<qint32>(file.constData() + 12);
-    const QByteArray picture = file.mid(1779, thumbnailOffset - 1779);
+    const QByteArray picture = PuzzlePictureJpeg(PuzzleFileName(QStringLiteral("Open")));
     std::vector<unsigned char> pixels;
     const TTimes times = BestSeconds(
         7, 1,
@@ -277,6 +289,7 @@ TRow ListLibraryOf500(const QTemporaryDir &dir, tjhandle handle)
     const TTimes times = BestSeconds(
         5, 1,
         [] {
+            WaitForLibraryCache(); // the last round's write, which would bring the cache back
             QFile::remove(LibraryCacheFileName());
             ListExpecting(500);
         },
@@ -349,6 +362,229 @@ TRow DragStep(bool row)
     return {row ? QStringLiteral("one drag step of a row, 1920 x 1080 board")
                 : QStringLiteral("one drag step of a column, 1920 x 1080 board"),
             times.Program / Steps, times.Floor / Steps, 2.0};
+}
+
+// The board view with a puzzle drawing into it, wired as the game's window
+// wires them: a pointer move over the view during a row drag moves the strip
+// along the row the drag is held to.
+struct TViewHost : TPuzzleSettings {
+    TBitmap *BoardPicture() override { return &View.Bitmap(); }
+    double PixelRatio() const override { return View.Ratio(); }
+    void BoardChanged(const QRect &rect) override { View.Changed(rect); }
+    TBoardView View;
+};
+
+// The paints a widget gets, and the pixels they cover.
+class TPaintCount : public QObject
+{
+public:
+    explicit TPaintCount(QWidget &widget) { widget.installEventFilter(this); }
+    int Paints = 0;
+    qint64 Pixels = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                Pixels += qint64(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+// The floor: a widget of the board's size that draws the strip in its paint event.
+class TStripFloor : public QWidget
+{
+public:
+    TStripFloor(const QImage &strip, QPoint at) : FStrip(strip), FAt(at) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(FAt, FStrip);
+    }
+
+private:
+    QImage FStrip;
+    QPoint FAt;
+};
+
+// Lets the widgets paint what they were asked to, as the event loop would.
+void PaintPending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// Shows a widget and waits for the platform to expose it.
+void ShowExposed(QWidget &widget)
+{
+    widget.show();
+    for (int i = 0; i < 100 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+        qFatal("the window is never shown");
+    QCoreApplication::processEvents();
+}
+
+TRow DragOnBoardView()
+{
+    TViewHost host;
+    host.Viewport = QSize(4000, 4000);
+    host.Rows = 5;
+    host.Columns = 5;
+    host.Effect = ekObscure;
+    TPuzzle puzzle(host);
+    PaintPicture(*puzzle.SourcePicture, 3840, 2160);
+    puzzle.NewBoard();
+    puzzle.EditMode = false;
+    puzzle.Tangled = true;
+    puzzle.Redraw();
+    TBoardView &view = host.View;
+    if (view.BoardSize() != QSize(3840, 2160))
+        qFatal("the board is not 3840 x 2160");
+    ShowExposed(view);
+
+    const TBoardPoint center = puzzle.CellCenter(BoardPoint(3, 3));
+    puzzle.SelectAt(center.X, center.Y);
+    puzzle.DragState = 1;
+    if (!puzzle.TryStartDrag(center.X + puzzle.Grip, center.Y) || puzzle.DragState != 2)
+        qFatal("the row drag did not start");
+    QObject::connect(&view, &TBoardView::MouseMove, [&](int x, int) { puzzle.DrawStripAt(x, center.Y); });
+    const auto move = [&](int step) {
+        const QPoint board(center.X + (step * 37) % 1000 - 500, center.Y);
+        const QPointF logical = view.ToLogical(board);
+        QMouseEvent event(QEvent::MouseMove, logical, view.mapToGlobal(logical), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+        PaintPending();
+    };
+
+    const TBitmap &strip = *puzzle.RowStrip;
+    TStripFloor floor(strip.Image().copy(), QPoint(0, 0));
+    floor.resize(view.size());
+    ShowExposed(floor);
+    const auto draw = [&] {
+        floor.update(strip.Rect());
+        PaintPending();
+    };
+
+    // Both sides must really paint, and the view no more than the strip.
+    TPaintCount viewPaints(view), floorPaints(floor);
+    move(1);
+    draw();
+    if (viewPaints.Paints != 1 || floorPaints.Paints != 1)
+        qFatal("a step did not paint once: %d, %d", viewPaints.Paints, floorPaints.Paints);
+    if (viewPaints.Pixels != floorPaints.Pixels)
+        std::fprintf(stderr, "a drag step repaints %lld pixels of the view for a strip of %lld\n",
+                     static_cast<long long>(viewPaints.Pixels), static_cast<long long>(floorPaints.Pixels));
+
+    constexpr int Steps = 200;
+    const TTimes times = BestSeconds(
+        5, 1,
+        [&] {
+            for (int step = 0; step < Steps; ++step)
+                move(step);
+        },
+        [&] {
+            for (int step = 0; step < Steps; ++step)
+                draw();
+        });
+    return {QStringLiteral("pointer move in a row drag, 3840 x 2160 board view"), times.Program / Steps,
+            times.Floor / Steps, 1.5};
+}
+
+// Copies every file of a folder into another, made if missing.
+void CopyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &file : QDir(from).entryInfoList(QDir::Files))
+        if (!QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName()))
+            qFatal("cannot copy %s", qPrintable(file.filePath()));
+}
+
+// Starts a program that says "painted" at its first paint and ends; the
+// seconds from its start to that word.
+double SecondsToFirstPaint(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    const auto start = Clock::now();
+    child.start(program, arguments);
+    QByteArray output;
+    while (!output.contains("painted\n")) {
+        if (!child.waitForReadyRead(30000))
+            qFatal("%s never painted: %s", qPrintable(program), child.readAllStandardError().constData());
+        output += child.readAllStandardOutput();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        qFatal("%s did not end after its first paint", qPrintable(program));
+    return seconds;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// From the game's start to its board showing the library's first puzzle, as
+// a player starts it from a program folder with the bundled samples. The
+// floor is a bare window showing the same picture. Each start is a new
+// process, so rounds alternate the two and the medians count.
+// QUILORA_BENCH_GAME names another build of the game, to compare.
+TRow StartToFirstPaint()
+{
+    QTemporaryDir dir;
+    const QString game = qEnvironmentVariable("QUILORA_BENCH_GAME", QStringLiteral(QUILORA_GAME_PATH));
+    const QString folder = dir.filePath(QStringLiteral("game"));
+    CopyFolder(QFileInfo(game).absolutePath() + QStringLiteral("/Sound"), folder + QStringLiteral("/Sound"));
+    CopyFolder(QFileInfo(game).absolutePath() + QStringLiteral("/help"), folder + QStringLiteral("/help"));
+    CopyFolder(QStringLiteral(QUILORA_SAMPLES_PATH), folder + QStringLiteral("/Puzzles"));
+    const QString program = folder + QStringLiteral("/quilora");
+    QFile portable(folder + QStringLiteral("/portable")), settings(folder + QStringLiteral("/quilora.INI"));
+    // The example would open over the board after the first paint; it is not timed.
+    if (!QFile::copy(game, program) || !portable.open(QIODevice::WriteOnly) || !settings.open(QIODevice::WriteOnly) ||
+        settings.write("[TQuiloraMainForm]\r\nShowAtStartAction_Checked=False\r\n") < 0)
+        qFatal("cannot lay out the program folder");
+    settings.close();
+
+    const QString libraryBefore = LibraryFolder();
+    SetLibraryFolder(folder + QStringLiteral("/Puzzles"));
+    const QList<TLibraryEntry> library = ListLibrary();
+    if (library.isEmpty())
+        qFatal("no bundled samples in %s", QUILORA_SAMPLES_PATH);
+    const QString picture = dir.filePath(QStringLiteral("first.jpg"));
+    QFile pictureFile(picture);
+    if (!pictureFile.open(QIODevice::WriteOnly) ||
+        pictureFile.write(PuzzlePictureJpeg(PuzzleFileName(library.first().Name))) < 0)
+        qFatal("cannot write %s", qPrintable(picture));
+    pictureFile.close();
+    SetLibraryFolder(libraryBefore);
+
+    // A display and runtime folder of their own, so a game running on the
+    // machine never takes over these starts.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QUILORA_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":bench"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString bare = QStringLiteral(QUILORA_BARE_WINDOW_PATH);
+    const auto startGame = [&] { return SecondsToFirstPaint(program, {}, environment); };
+    const auto startBare = [&] { return SecondsToFirstPaint(bare, {picture}, environment); };
+    startGame(); // the library cache is made, and the files are in the page cache
+    startBare();
+    std::vector<double> games, bares;
+    for (int round = 0; round < 9; ++round) {
+        games.push_back(startGame());
+        bares.push_back(startBare());
+    }
+    return {QStringLiteral("start to the first puzzle painted (median of 9)"), Median(games), Median(bares), 1.3};
 }
 
 // The ratios the effect rows stood at when last tuned (docs/PERFORMANCE.md),
@@ -449,7 +685,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--peak")
         return MeasurePeak(QString::fromLocal8Bit(argv[2]));
 
@@ -457,7 +693,7 @@ int main(int argc, char *argv[])
     SetLibraryFolder(dir.path());
     tjhandle handle = tjInitDecompress();
 
-    // Names on the command line pick rows: open new png list drag effects peak solve.
+    // Names on the command line pick rows: open new png list drag effects peak solve start.
     QStringList picked = application.arguments().mid(1);
     const auto wanted = [&](const char *name) { return picked.isEmpty() || picked.contains(QLatin1String(name)); };
     const QString big = wanted("new") || wanted("peak")
@@ -480,6 +716,7 @@ int main(int argc, char *argv[])
     if (wanted("drag")) {
         rows.push_back(DragStep(true));
         rows.push_back(DragStep(false));
+        rows.push_back(DragOnBoardView());
     }
     if (wanted("effects"))
         for (const TRow &row : EffectPictures())
@@ -488,6 +725,8 @@ int main(int argc, char *argv[])
         rows.push_back(PeakMemory(big));
     if (wanted("solve"))
         rows.push_back(SolveTangles());
+    if (wanted("start"))
+        rows.push_back(StartToFirstPaint());
     tjDestroy(handle);
     PrintTable(rows);
     return 0;

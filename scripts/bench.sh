@@ -9,6 +9,10 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 ./build-bench/bench/bench_goals
 if [ "${1:-}" = "--all" ]; then
   for b in build-bench/bench/bench_*; do
-    [ "$(basename "$b")" = bench_goals ] || "$b"
+    # bench_bare_window is the start-up row's floor, run by bench_goals.
+    case "$(basename "$b")" in
+      bench_goals | bench_bare_window) ;;
+      *) "$b" ;;
+    esac
   done
 fi

@@ -38,7 +38,7 @@ QString WorkFileName()
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quilora-XXXXXX"));
     if (!folder.isValid())
         throw TQuiloraError(
-            Translate(QStringLiteral("Cannot make a folder for the gift working copy: %1")).arg(folder.errorString()));
+            TMessages::Translate("Cannot make a folder for the gift working copy: %1").arg(folder.errorString()));
     return folder.filePath(QStringLiteral("Work.ql0"));
 }
 
@@ -108,13 +108,13 @@ QString StatusName(TPuzzleStatus status)
 {
     switch (status) {
     case psSolved:
-        return QStringLiteral("Solved");
+        return QT_TRANSLATE_NOOP("TMessages", "Solved");
     case psFresh:
-        return QStringLiteral("Fresh");
+        return QT_TRANSLATE_NOOP("TMessages", "Fresh");
     case psUnsolved:
         break;
     }
-    return QStringLiteral("Unsolved");
+    return QT_TRANSLATE_NOOP("TMessages", "Unsolved");
 }
 
 QString StatusText(TPuzzleStatus status)
@@ -131,7 +131,7 @@ bool LibraryNameLess(const QString &a, const QString &b)
 namespace
 {
 // `puzzle` is the worker's own, reused from file to file, so the thumbnails
-// decode into the same pixels; the entry keeps the thumbnail as stored.
+// decode into the same pixels; the thumbnail stays in the file until shown.
 std::optional<TLibraryRow> ReadEntry(TPuzzle &puzzle, const QString &name)
 {
     puzzle.Name = name;
@@ -147,11 +147,24 @@ std::optional<TLibraryRow> ReadEntry(TPuzzle &puzzle, const QString &name)
     entry.Effect = puzzle.Effect;
     entry.SemiEffect = puzzle.SemiEffect;
     entry.Description = puzzle.Description;
-    entry.ThumbnailJpeg = puzzle.ThumbnailJpeg;
     entry.Version = puzzle.Version;
     return entry;
 }
 } // namespace
+
+QImage LibraryThumbnail(const QString &name)
+{
+    TPuzzleSettings settings;
+    TPuzzle puzzle(settings);
+    puzzle.Name = name;
+    try {
+        if (!puzzle.LoadFromFile(true))
+            return {};
+    } catch (const std::exception &) {
+        return {}; // gone, or no regular file, since the listing
+    }
+    return puzzle.Thumbnail ? puzzle.Thumbnail->Image() : QImage();
+}
 
 QImage ThumbnailImage(const QByteArray &jpeg)
 {
@@ -160,7 +173,7 @@ QImage ThumbnailImage(const QByteArray &jpeg)
     TBitmap thumbnail;
     try {
         // Never more than a thumbnail's pixels, whatever the bytes declare.
-        DecodeJpeg(jpeg, thumbnail, QStringLiteral("thumbnail"), LargestThumbnail);
+        DecodeJpeg(jpeg, thumbnail, QT_TRANSLATE_NOOP("TMessages", "thumbnail"), LargestThumbnail);
     } catch (const std::exception &) {
         return {};
     }
@@ -228,8 +241,8 @@ QList<TLibraryEntry> ListLibrary()
     const QString folder = LibraryFolder();
     QDir dir(folder);
     if (!dir.exists())
-        throw TQuiloraError(Translate(QStringLiteral("The puzzle library folder %1 does not exist"))
-                                .arg(QDir::toNativeSeparators(folder)));
+        throw TQuiloraError(
+            TMessages::Translate("The puzzle library folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
 
     // Exactly the files a puzzle name leads to: the extension as written.
     QStringList names = PuzzleNamesIn(folder);
@@ -282,7 +295,7 @@ QList<TLibraryEntry> ListLibrary()
         if (read[i])
             updated.Rows.insert(names[qsizetype(i)], TCachedRow{*keys[i], *read[i]});
     if (changed || updated.Rows.size() != cache.Rows.size())
-        SaveLibraryCache(updated);
+        SaveLibraryCacheLater(std::move(updated)); // the rows are shown without waiting for the disk
 
     QList<TLibraryEntry> entries;
     std::map<std::pair<int, bool>, QString> effectNames; // each translated once per listing
@@ -302,7 +315,6 @@ QList<TLibraryEntry> ListLibrary()
             found = effectNames.emplace(key, EffectName(std::uint32_t(r.Effect), r.SemiEffect)).first;
         entry.EffectName = found->second;
         entry.Description = std::move(r.Description);
-        entry.ThumbnailJpeg = std::move(r.ThumbnailJpeg);
         entry.Version = r.Version;
         entries.append(std::move(entry));
     }

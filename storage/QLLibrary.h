@@ -47,14 +47,18 @@ struct TLibraryEntry {
     TEffectKind Effect = ekObscure;
     bool SemiEffect = false;
     QStringList Description;
-    // The thumbnail as stored: listing checks that it decodes, and keeps it
-    // small; a library of thousands would otherwise hold gigabytes of pixels.
-    QByteArray ThumbnailJpeg; // ThumbnailImage shows it
+    // No thumbnail: LibraryThumbnail reads the one puzzle's that is shown.
     std::int32_t Version = 1;
 };
 
 // A stored thumbnail's pixels; null for bytes that do not decode.
 QImage ThumbnailImage(const QByteArray &jpeg);
+
+// The thumbnail of the library puzzle, read from its file when it is shown:
+// a listing of thousands keeps none, neither in memory nor in its cache. The
+// file is read as the listing reads it, every part checked, so one changed,
+// damaged or removed since the listing gives a null image, never a crash.
+QImage LibraryThumbnail(const QString &name);
 
 // Every "*.ql0" directly in the library, read header-only, sorted by name
 // ignoring case; files that do not load are left out. A file unchanged since

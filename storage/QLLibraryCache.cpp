@@ -1,6 +1,7 @@
 #include "storage/QLLibraryCache.h"
 
 #include "common/ByteStream.h"
+#include "common/LangChanger.h"
 #include "common/QLFiles.h"
 #include "common/QLPaths.h"
 #include "engine/QLPuzzleFile.h"
@@ -12,19 +13,22 @@
 #include <climits>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 
 namespace
 {
 constexpr char Magic[8] = {'Q', 'L', 'L', 'I', 'B', 'C', 'A', 'C'};
-constexpr std::int32_t FormatVersion = 1;
+constexpr std::int32_t FormatVersion = 2; // 1 held the thumbnails
 // The checksum covers everything after it, so damage anywhere is seen before
 // anything is parsed. It guards against damage, not against a forger (who can
-// write the cache can write the puzzles too), and is cheap enough to read
-// tens of megabytes of thumbnails far faster than decoding them.
+// write the cache can write the puzzles too).
 constexpr qsizetype ChecksumBytes = 8;
-// A library of many thousands of puzzles with thumbnails of tens of kilobytes.
-constexpr qint64 MaxCacheBytes = qint64(1024) * 1024 * 1024;
+// Rows of some hundred bytes: far more puzzles than any library holds.
+constexpr qint64 MaxCacheBytes = qint64(256) * 1024 * 1024;
 // Longer than any clock tick of a file system's time stamps.
 constexpr qint64 RacyNs = 100'000'000;
 constexpr qsizetype MaxNameBytes = 1024;
@@ -118,7 +122,6 @@ TCachedRow ReadRow(TByteReader &in)
         if (descriptionBytes > MaxDescriptionBytes)
             throw std::exception();
     }
-    row.ThumbnailJpeg = ReadBytes(in, MaxThumbnailBytes).toByteArray();
     return cached;
 }
 
@@ -137,7 +140,6 @@ void AppendRow(QByteArray &out, const QString &name, const TCachedRow &cached)
     AppendInt32(out, std::int32_t(row.Description.size()));
     for (const QString &line : row.Description)
         AppendText(out, line);
-    AppendBytes(out, row.ThumbnailJpeg);
 }
 } // namespace
 
@@ -184,7 +186,7 @@ TLibraryCache ParseLibraryCache(QByteArrayView bytes, const QString &folder)
         cache.Folder = folder;
         cache.ListedNs = ReadInt64(in);
         // Every row takes far more than this, so the count is checked before anything is reserved.
-        constexpr qsizetype LeastRowBytes = 4 + 3 * 8 + 4 * 4 + 4 + 4 + 4;
+        constexpr qsizetype LeastRowBytes = 4 + 3 * 8 + 4 * 4 + 4 + 4;
         const std::int32_t count =
             ReadInRange(in, 0, std::int32_t(std::min<qsizetype>(in.Remaining() / LeastRowBytes, INT32_MAX)));
         cache.Rows.reserve(count);
@@ -227,13 +229,12 @@ QByteArray Sealed(QByteArray bytes)
 
 QByteArray SerializeLibraryCache(const TLibraryCache &cache)
 {
-    // Written in one buffer of the right size: a large library's thumbnails
-    // are tens of megabytes, and every extra copy shows in the listing.
+    // Written in one buffer of the right size.
     qsizetype size = 1024 + cache.Folder.size() * 3;
     for (const TCachedRow &row : cache.Rows)
-        size += 256 + row.Row.ThumbnailJpeg.size() + row.Row.Legend.size() * 3 +
-                row.Row.Description.join(u' ').size() * 3 + row.Row.Description.size() * 4;
-    QByteArray bytes = Header(size + cache.Rows.size() * 1024);
+        size += 256 + row.Row.Legend.size() * 3 + row.Row.Description.join(u' ').size() * 3 +
+                row.Row.Description.size() * 4;
+    QByteArray bytes = Header(size);
     AppendText(bytes, cache.Folder);
     AppendInt64(bytes, cache.ListedNs);
     AppendInt32(bytes, std::int32_t(cache.Rows.size()));
@@ -249,23 +250,81 @@ QByteArray FramedLibraryCache(QByteArrayView body)
     return Sealed(std::move(bytes));
 }
 
-TLibraryCache LoadLibraryCache(const QString &folder)
+namespace
 {
-    const std::optional<QByteArray> bytes = TryReadWholeFile(LibraryCacheFileName(), MaxCacheBytes);
-    return bytes ? ParseLibraryCache(*bytes, folder) : TLibraryCache{};
-}
-
-void SaveLibraryCache(const TLibraryCache &cache)
+void WriteCacheFile(const TLibraryCache &cache, const QString &path)
 {
     const QByteArray bytes = SerializeLibraryCache(cache);
-    const QString path = LibraryCacheFileName();
     try {
         if (bytes.size() > MaxCacheBytes) {
             QFile::remove(path); // would not be read back; an old one would only be read in vain
             return;
         }
-        WriteWholeFile(path, bytes, QStringLiteral("library cache"));
+        WriteWholeFile(path, bytes, QT_TRANSLATE_NOOP("TMessages", "library cache"));
     } catch (const std::exception &) {
         // A read-only or full disk: the listing is still right, only slower next time.
     }
+}
+
+// The one write under way. The thread is joined before another starts, before
+// any cache is read, and at exit, so there is never more than one writer and
+// a listing always reads what the last one wrote.
+class TCacheWriter
+{
+public:
+    ~TCacheWriter() { Wait(); }
+    void Start(TLibraryCache cache, QString path)
+    {
+        const std::lock_guard lock(FMutex);
+        Join();
+        const auto job = std::make_shared<const TJob>(TJob{std::move(cache), std::move(path)});
+        try {
+            FThread = std::thread([job] { WriteCacheFile(job->Cache, job->Path); });
+        } catch (const std::system_error &) {
+            WriteCacheFile(job->Cache, job->Path); // no thread to be had: written now
+        }
+    }
+    void Wait()
+    {
+        const std::lock_guard lock(FMutex);
+        Join();
+    }
+
+private:
+    struct TJob {
+        TLibraryCache Cache;
+        QString Path;
+    };
+    void Join()
+    {
+        if (FThread.joinable())
+            FThread.join();
+    }
+    std::mutex FMutex;
+    std::thread FThread;
+};
+
+TCacheWriter &CacheWriter()
+{
+    static TCacheWriter writer;
+    return writer;
+}
+} // namespace
+
+TLibraryCache LoadLibraryCache(const QString &folder)
+{
+    WaitForLibraryCache();
+    const std::optional<QByteArray> bytes = TryReadWholeFile(LibraryCacheFileName(), MaxCacheBytes);
+    return bytes ? ParseLibraryCache(*bytes, folder) : TLibraryCache{};
+}
+
+void SaveLibraryCacheLater(TLibraryCache cache)
+{
+    // The name is taken now: the library folder may be set otherwise before the write.
+    CacheWriter().Start(std::move(cache), LibraryCacheFileName());
+}
+
+void WaitForLibraryCache()
+{
+    CacheWriter().Wait();
 }

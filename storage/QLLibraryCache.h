@@ -10,14 +10,15 @@
 #include <cstdint>
 #include <optional>
 
-// What the listing reads of one puzzle file: its header row and thumbnail.
+// What the listing reads of one puzzle file: its header row. The thumbnail
+// stays in the file until it is shown: thousands of them would make the cache
+// tens of megabytes, and reading those back costs more than the listing may.
 struct TLibraryRow {
     std::int32_t Status = 1; // a TPuzzleStatus: 0 solved, 1 fresh, 2 unsolved
     QString Legend;
     TEffectKind Effect = ekObscure;
     bool SemiEffect = false;
     QStringList Description;
-    QByteArray ThumbnailJpeg;
     std::int32_t Version = 1;
 
     bool operator==(const TLibraryRow &) const = default;
@@ -70,6 +71,12 @@ QByteArray FramedLibraryCache(QByteArrayView body);
 
 // Reading and writing the cache file. A missing or unreadable cache reads as
 // empty; a write that fails leaves the listing as it is, since the cache only
-// saves time.
+// saves time. Reading waits for a write under way.
 TLibraryCache LoadLibraryCache(const QString &folder);
-void SaveLibraryCache(const TLibraryCache &cache);
+// Writes on a thread of its own, so the listing is shown without waiting for
+// the disk (a whole-file write ends with a sync). The file is replaced
+// atomically; a second write waits for the first, and the last is waited for
+// at exit.
+void SaveLibraryCacheLater(TLibraryCache cache);
+// Returns once no write is under way (before the cache file is looked at).
+void WaitForLibraryCache();

@@ -52,7 +52,7 @@ TEST_P(HiddenInk, NumbersAreWrittenInTheWindowTextColour)
     Host.Effect = ekHidden;
     Puzzle.NewBoard();
     Puzzle.SetEffect(ekHidden);
-    // Every cell carries its number in the ink; no other ink is used.
+    // Every cell carries its number in the ink.
     const QSize cell(Puzzle.CellWidth, Puzzle.CellHeight);
     for (int c = 1; c <= 2; ++c) {
         for (int r = 1; r <= 2; ++r) {
@@ -62,8 +62,10 @@ TEST_P(HiddenInk, NumbersAreWrittenInTheWindowTextColour)
             EXPECT_GT(PixelsOf(one, ink), 20) << c << "," << r;
         }
     }
+    // Light ink on the light paper is set off by a black outline; black ink needs none.
     if (ink != QColor(0, 0, 0)) {
-        EXPECT_EQ(PixelsOf(*Puzzle.EffectPicture, QColor(0, 0, 0)), 0);
+        EXPECT_GT(PixelsOf(*Puzzle.EffectPicture, QColor(0, 0, 0)), 0);
+        EXPECT_EQ(PixelsOf(*Puzzle.EffectPicture, QColor(255, 255, 255)), 0);
     }
 }
 

@@ -21,26 +21,6 @@
 
 namespace
 {
-constexpr qsizetype PictureAt = 1779; // after the header and the board block
-
-// The puzzle file with some of its parts replaced; the offsets follow them.
-struct TParts {
-    std::optional<QByteArray> Picture, Thumbnail, Description;
-};
-
-QByteArray Rebuilt(const QByteArray &file, const TParts &parts)
-{
-    const qsizetype thumbnailAt = Int32At(file, 12), descriptionAt = Int32At(file, 16);
-    const QByteArray picture = parts.Picture.value_or(file.mid(PictureAt, thumbnailAt - PictureAt));
-    const QByteArray thumbnail = parts.Thumbnail.value_or(file.mid(thumbnailAt, descriptionAt - thumbnailAt));
-    const QByteArray description = parts.Description.value_or(file.mid(descriptionAt));
-    QByteArray out = file.left(PictureAt) + picture + thumbnail + description;
-    PutInt32(out.data() + 12, std::int32_t(PictureAt + picture.size()));
-    PutInt32(out.data() + 16, std::int32_t(PictureAt + picture.size() + thumbnail.size()));
-    PutInt32(out.data() + 20, std::int32_t(out.size()));
-    return out;
-}
-
 // A real puzzle saved into the library, then rewritten with the given parts.
 QString WriteRebuilt(const TTestFolder &folder, const QString &name, const TParts &parts)
 {
@@ -88,8 +68,7 @@ TEST_P(HostileThumbnail, IsListedWithoutItsPictureAndOpensWithout)
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].Name, QStringLiteral("Hostile"));
     EXPECT_EQ(entries[0].Description, QStringList({"a", "b"}));
-    EXPECT_TRUE(entries[0].ThumbnailJpeg.isEmpty());
-    EXPECT_TRUE(ThumbnailImage(entries[0].ThumbnailJpeg).isNull());
+    EXPECT_TRUE(LibraryThumbnail(entries[0].Name).isNull());
 
     // Opened whole, the puzzle plays as ever; only its thumbnail is gone.
     TPuzzleSettings settings;
@@ -136,7 +115,7 @@ TEST(HostilePuzzle, ThumbnailsAsLargeAsTheBoxAllowsAreKept)
     WriteRebuilt(folder, QStringLiteral("Full"), {{}, Thumbnail(296, 190), {}});
     const QList<TLibraryEntry> entries = ListLibrary();
     ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(ThumbnailImage(entries[0].ThumbnailJpeg).size(), QSize(296, 190));
+    EXPECT_EQ(LibraryThumbnail(entries[0].Name).size(), QSize(296, 190));
 }
 
 TEST(HostilePuzzle, AStoredPictureOverTheLimitsFailsToOpenAndStaysOutOfGifts)

@@ -64,7 +64,6 @@ void ExpectSameRows(const QList<TLibraryEntry> &actual, const QList<TLibraryEntr
         EXPECT_EQ(actual[i].Effect, expected[i].Effect);
         EXPECT_EQ(actual[i].SemiEffect, expected[i].SemiEffect);
         EXPECT_EQ(actual[i].Description, expected[i].Description);
-        EXPECT_EQ(actual[i].ThumbnailJpeg, expected[i].ThumbnailJpeg);
         EXPECT_EQ(actual[i].Version, expected[i].Version);
     }
 }
@@ -81,6 +80,7 @@ protected:
         }
         Listed = ListLibrary();
         ASSERT_EQ(Names(Listed), (QStringList{"Apple", "Banana", "Cherry"}));
+        WaitForLibraryCache(); // written after the listing returned
         ASSERT_TRUE(QFile::exists(Folder.Path(QStringLiteral(".Library.cache"))));
     }
 
@@ -199,6 +199,36 @@ TEST(LibraryCacheRacy, AFileModifiedJustBeforeTheListingIsReadAgain)
     EXPECT_EQ(ListLibrary().value(0).Description, (QStringList{"Fig", "purple"}));
 }
 
+// The cache is written after the listing returns, into the library listed,
+// whatever the library is by then; the next look at the cache waits for it.
+TEST(LibraryCacheWrite, LandsInTheListedLibraryAndIsReadByTheNextLook)
+{
+    TTestFolder first, second;
+    const auto fill = [](const TTestFolder &folder, const QStringList &names) {
+        SetLibraryFolder(folder.Path());
+        for (const QString &name : names) {
+            SavedPuzzle(folder, name, 120, 80);
+            SetModifiedNs(PuzzleFileName(name), OldNs);
+        }
+    };
+    fill(first, {"Apple", "Banana", "Cherry"});
+    fill(second, {"Date"});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        WaitForLibraryCache();
+        QFile::remove(first.Path(QStringLiteral(".Library.cache")));
+        QFile::remove(second.Path(QStringLiteral(".Library.cache")));
+        SetLibraryFolder(first.Path());
+        ASSERT_EQ(ListLibrary().size(), 3);
+        SetLibraryFolder(second.Path());
+        EXPECT_FALSE(QFile::exists(LibraryCacheFileName())); // the first library's rows stay there
+        ASSERT_EQ(ListLibrary().size(), 1);
+        EXPECT_EQ(LoadLibraryCache(LibraryFolder()).Rows.keys(), QStringList{"Date"});
+        SetLibraryFolder(first.Path());
+        EXPECT_EQ(LoadLibraryCache(LibraryFolder()).Rows.size(), 3);
+    }
+}
+
 namespace
 {
 // Damage done to the cache file; the file's bytes afterwards.
@@ -239,6 +269,7 @@ TEST_P(LibraryCacheDamage, IsIgnoredAndRebuilt)
         SavedPuzzle(other, QStringLiteral("Banana"), 120, 80, {"Banana", "yellow"});
         SetModifiedNs(PuzzleFileName(QStringLiteral("Banana")), OldNs);
         ListLibrary();
+        WaitForLibraryCache();
         foreign = other.Read(QStringLiteral(".Library.cache"));
     }
     SetLibraryFolder(Folder.Path());
@@ -246,6 +277,7 @@ TEST_P(LibraryCacheDamage, IsIgnoredAndRebuilt)
 
     EXPECT_EQ(DescriptionOf(QStringLiteral("Banana")), (QStringList{"Banana", "purple"}));
     EXPECT_EQ(Names(ListLibrary()), (QStringList{"Apple", "Banana", "Cherry"}));
+    WaitForLibraryCache();
     // Rebuilt: whole again, and its rows are the files' as they are now.
     const TLibraryCache rebuilt = ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder());
     ASSERT_EQ(rebuilt.Rows.size(), 3);
@@ -284,4 +316,96 @@ TEST_F(LibraryCache, NoDamagedCacheIsPartlyTrusted)
         EXPECT_TRUE(ParseLibraryCache(Flipped(cache, at), LibraryFolder()).Rows.isEmpty()) << at;
     for (qsizetype size = FramedLibraryCache({}).size(); size < cache.size(); size += 11)
         EXPECT_TRUE(ParseLibraryCache(Rehashed(cache.left(size)), LibraryFolder()).Rows.isEmpty()) << size;
+}
+
+namespace
+{
+// What happens to Banana's file between the listing and the showing of its
+// thumbnail; the thumbnail shown is that of the file as it is then, or none.
+struct TShownCase : CaseName::TCase {
+    void (*Change)(const TTestFolder &folder, const QString &path);
+    QSize Expected; // empty: no thumbnail
+};
+
+class LibraryCacheShown : public LibraryCache, public testing::WithParamInterface<TShownCase>
+{
+};
+
+// The thumbnail's bytes as the file holds them.
+QByteArray StoredJpeg(const QByteArray &file)
+{
+    return file.mid(Int32At(file, 12), Int32At(file, 16) - Int32At(file, 12));
+}
+} // namespace
+
+// The listing and its cache keep no thumbnail; the browser reads the shown
+// one from the file, which may have changed or gone since.
+TEST_P(LibraryCacheShown, AThumbnailIsReadFromTheFileAsItIsNow)
+{
+    const TShownCase &shown = GetParam();
+    ASSERT_EQ(ListLibrary().size(), 3); // from the cache
+    const QString path = PuzzleFileName(QStringLiteral("Banana"));
+    shown.Change(Folder, path);
+    const QImage thumbnail = LibraryThumbnail(QStringLiteral("Banana"));
+    if (shown.Expected.isEmpty()) {
+        EXPECT_TRUE(thumbnail.isNull());
+        return;
+    }
+    EXPECT_EQ(thumbnail.size(), shown.Expected);
+    EXPECT_EQ(thumbnail, ThumbnailImage(StoredJpeg(Folder.Read(QStringLiteral("Banana.ql0")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LibraryCacheShown,
+    testing::Values(
+        TShownCase{"Unchanged", [](const TTestFolder &, const QString &) {}, QSize(120, 80)},
+        TShownCase{"Replaced by another picture",
+                   [](const TTestFolder &folder, const QString &path) {
+                       SavedPuzzle(folder, QStringLiteral("Wide"), 240, 60);
+                       ASSERT_TRUE(QFile::remove(path));
+                       ASSERT_TRUE(QFile::rename(PuzzleFileName(QStringLiteral("Wide")), path));
+                   },
+                   QSize(240, 60)},
+        TShownCase{"Removed", [](const TTestFolder &, const QString &path) { ASSERT_TRUE(QFile::remove(path)); }, {}},
+        TShownCase{"Cut inside the thumbnail",
+                   [](const TTestFolder &folder, const QString &path) {
+                       const QByteArray bytes = folder.Read(QStringLiteral("Banana.ql0"));
+                       Overwrite(path, bytes.left(Int32At(bytes, 12) + 40));
+                   },
+                   {}},
+        TShownCase{"Thumbnail offset past the end",
+                   [](const TTestFolder &folder, const QString &path) {
+                       QByteArray bytes = folder.Read(QStringLiteral("Banana.ql0"));
+                       PutInt32(bytes.data() + 12, std::int32_t(bytes.size() + 100));
+                       Overwrite(path, bytes);
+                   },
+                   {}},
+        TShownCase{"Thumbnail bytes not a picture",
+                   [](const TTestFolder &folder, const QString &path) {
+                       QByteArray bytes = folder.Read(QStringLiteral("Banana.ql0"));
+                       const qsizetype at = Int32At(bytes, 12);
+                       bytes.replace(at, Int32At(bytes, 16) - at, QByteArray(Int32At(bytes, 16) - at, 'x'));
+                       Overwrite(path, bytes);
+                   },
+                   {}},
+        TShownCase{"A folder in its place",
+                   [](const TTestFolder &folder, const QString &path) {
+                       ASSERT_TRUE(QFile::remove(path));
+                       ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("Banana.ql0")));
+                   },
+                   {}}),
+    CaseName::ByName());
+
+// The fuzzer starts from these; a seed the parser refuses would leave the
+// rows behind the checksum unexplored.
+TEST(LibraryCacheSeeds, EachParsesUnderAMatchingHeader)
+{
+    const QString folder = QStringLiteral(QUILORA_SOURCE_DIR "/fuzz/corpus/library_cache/");
+    for (const auto &[name, rows] : {std::pair{"empty.body", 0}, std::pair{"one.body", 1}, std::pair{"two.body", 2}}) {
+        QFile seed(folder + QLatin1String(name));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << name;
+        const TLibraryCache cache = ParseLibraryCache(FramedLibraryCache(seed.readAll()), QStringLiteral("/library/"));
+        EXPECT_EQ(cache.Folder, QStringLiteral("/library/")) << name; // refused, it would be empty
+        EXPECT_EQ(cache.Rows.size(), rows) << name;
+    }
 }

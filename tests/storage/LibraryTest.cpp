@@ -139,9 +139,9 @@ TEST(Library, ListsPuzzleFilesByNameIgnoringCase)
     EXPECT_EQ(entry.EffectName, QStringLiteral(" Dark"));
     EXPECT_EQ(entry.Description, (QStringList{"yellow", "long"}));
     const QByteArray file = folder.Read(QStringLiteral("banana.ql0"));
-    EXPECT_EQ(entry.ThumbnailJpeg, file.mid(Int32At(file, 12), Int32At(file, 16) - Int32At(file, 12)));
-    EXPECT_EQ(ThumbnailImage(entry.ThumbnailJpeg).size(),
-              QSize(made->Puzzle->Thumbnail->Width(), made->Puzzle->Thumbnail->Height()));
+    const QImage stored = ThumbnailImage(file.mid(Int32At(file, 12), Int32At(file, 16) - Int32At(file, 12)));
+    EXPECT_EQ(stored.size(), QSize(made->Puzzle->Thumbnail->Width(), made->Puzzle->Thumbnail->Height()));
+    EXPECT_EQ(LibraryThumbnail(entry.Name), stored);
     EXPECT_TRUE(ThumbnailImage(QByteArray("not a picture")).isNull());
     EXPECT_EQ(entry.Version, 1);
 }
@@ -171,7 +171,7 @@ TEST(Library, ParallelListingKeepsEveryRowWithItsFile)
             const int i = entry.Name.mid(1).toInt();
             EXPECT_EQ(entry.Version, i + 1);
             EXPECT_EQ(entry.Status, i % 3 == 0 ? psSolved : (i % 3 == 1 ? psFresh : psUnsolved));
-            EXPECT_FALSE(ThumbnailImage(entry.ThumbnailJpeg).isNull());
+            EXPECT_FALSE(LibraryThumbnail(entry.Name).isNull());
         }
     }
 }

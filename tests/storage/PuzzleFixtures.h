@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 // A picture with a colour gradient and a few blocks, so cells differ.
 inline QImage GradientImage(int width, int height)
@@ -81,4 +82,24 @@ inline QSize JpegSize(const QByteArray &bytes, qsizetype from, qsizetype to)
 inline bool SameLayer(const TLayer &a, const TLayer &b)
 {
     return std::memcmp(a.data(), b.data(), sizeof(TLayer)) == 0;
+}
+
+constexpr qsizetype PictureAt = 1779; // after the header and the board block
+
+// The puzzle file with some of its parts replaced; the offsets follow them.
+struct TParts {
+    std::optional<QByteArray> Picture, Thumbnail, Description;
+};
+
+inline QByteArray Rebuilt(const QByteArray &file, const TParts &parts)
+{
+    const qsizetype thumbnailAt = Int32At(file, 12), descriptionAt = Int32At(file, 16);
+    const QByteArray picture = parts.Picture.value_or(file.mid(PictureAt, thumbnailAt - PictureAt));
+    const QByteArray thumbnail = parts.Thumbnail.value_or(file.mid(thumbnailAt, descriptionAt - thumbnailAt));
+    const QByteArray description = parts.Description.value_or(file.mid(descriptionAt));
+    QByteArray out = file.left(PictureAt) + picture + thumbnail + description;
+    PutInt32(out.data() + 12, std::int32_t(PictureAt + picture.size()));
+    PutInt32(out.data() + 16, std::int32_t(PictureAt + picture.size() + thumbnail.size()));
+    PutInt32(out.data() + 20, std::int32_t(out.size()));
+    return out;
 }
