@@ -114,6 +114,9 @@ QRegion TBoardView::TakeChangedRegion()
 
 void TBoardView::paintEvent(QPaintEvent *event)
 {
+    // Qt tells of a new screen, not of a new scale on the same one: a paint
+    // at another ratio is the sign, and the board is rebuilt after it.
+    CheckRatio(true);
     QPainter painter(this);
     const QImage &image = FBitmap->Image();
     const double ratio = Ratio();
@@ -155,16 +158,26 @@ void TBoardView::mouseReleaseEvent(QMouseEvent *event)
     emit MouseUp(event->button(), p.x(), p.y());
 }
 
+void TBoardView::CheckRatio(bool later)
+{
+    // Another screen, or the desktop's scale changed on this one: the board
+    // built for the old ratio would be shown blurred or at the wrong size.
+    if (FRatio <= 0 || Ratio() == FRatio)
+        return;
+    const double old = FRatio;
+    FRatio = Ratio();
+    if (later)
+        QMetaObject::invokeMethod(
+            this, [this, old] { emit RatioChanged(old, FRatio); }, Qt::QueuedConnection);
+    else
+        emit RatioChanged(old, FRatio);
+}
+
 bool TBoardView::event(QEvent *event)
 {
     const bool done = QWidget::event(event);
-    // Another screen may have another ratio: the board built for the old one
-    // would be shown blurred or at the wrong size.
-    if (event->type() == QEvent::ScreenChangeInternal && FRatio > 0 && Ratio() != FRatio) {
-        const double old = FRatio;
-        FRatio = Ratio();
-        emit RatioChanged(old, FRatio);
-    }
+    if (event->type() == QEvent::ScreenChangeInternal)
+        CheckRatio(false);
     return done;
 }
 

@@ -61,6 +61,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Tells of a ratio other than the board was built for, now or from the event loop.
+    void CheckRatio(bool later);
+
     std::unique_ptr<TBitmap> FBitmap;
     QRegion FChanged;
     QString FState, FAnnouncement;
