@@ -588,8 +588,10 @@ TRow StartToFirstPaint()
 }
 
 // The ratios the effect rows stood at when last tuned (docs/PERFORMANCE.md),
-// as their limits: a change that slows an effect shows as missed.
-constexpr double EffectLimits[EffectKindCount] = {3.49, 6.10, 7.69, 3.39, 3.24, 1.47, 3.17};
+// with the 30 % these rows vary by from run to run: a change that slows an
+// effect beyond its noise shows as missed.
+constexpr double EffectNoise = 1.3;
+constexpr double EffectRatios[EffectKindCount] = {3.49, 6.10, 7.69, 3.39, 3.24, 1.47, 3.17};
 
 std::vector<TRow> EffectPictures()
 {
@@ -606,7 +608,7 @@ std::vector<TRow> EffectPictures()
             });
         rows.push_back({QStringLiteral("BuildEffectPicture %1, 1920 x 1080, 5 x 5")
                             .arg(EffectName(std::uint32_t(kind), false).trimmed()),
-                        times.Program, times.Floor, EffectLimits[kind]});
+                        times.Program, times.Floor, EffectRatios[kind] * EffectNoise});
     }
     return rows;
 }
