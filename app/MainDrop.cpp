@@ -144,7 +144,7 @@ void TQuiloraMainForm::dropEvent(QDropEvent *event)
             if (!file.isEmpty())
                 TakeFile(file, true);
             else
-                NewFromImage(image, GivenName(QStringLiteral("Dropped picture")));
+                NewFromImage(image, GivenName(QT_TRANSLATE_NOOP("TMessages", "Dropped picture")));
         });
     });
 }
@@ -159,7 +159,8 @@ void TQuiloraMainForm::PastePictureActionExecute()
     if (!file.isEmpty())
         NewFromPicture(file);
     else
-        NewFromImage(qvariant_cast<QImage>(data->imageData()), GivenName(QStringLiteral("Pasted picture")));
+        NewFromImage(qvariant_cast<QImage>(data->imageData()),
+                     GivenName(QT_TRANSLATE_NOOP("TMessages", "Pasted picture")));
 }
 
 void TQuiloraMainForm::TakeFile(const QString &fileName, bool picturesToo)

@@ -1,5 +1,6 @@
 #include "imaging/QLHeif.h"
 
+#include "common/LangChanger.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLImageReaders.h"
 #include "imaging/QLPicture.h"
@@ -30,7 +31,7 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source)
 {
     const THeifPtr<heif_context> context(heif_context_alloc());
     if (!context)
-        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     // libheif refuses larger pictures (and grids of tiles) itself while reading the boxes.
     heif_context_set_maximum_image_size_limit(context.get(), MaxPictureSide);
     Check(heif_context_read_from_memory_without_copy(context.get(), bytes.data(), size_t(bytes.size()), nullptr),
@@ -45,7 +46,7 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source)
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const THeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
     if (!options)
-        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     options->ignore_transformations = 0;
     options->convert_hdr_to_8bit = 1;
     heif_image *rawImage = nullptr;
@@ -61,11 +62,11 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source)
     const uint8_t *plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!plane || heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) != 8 ||
         stride < width * (alpha ? 4 : 3))
-        ThrowPictureError(source, QStringLiteral("the picture's colours cannot be read"));
+        ThrowPictureError(source, TMessages::Translate("the picture's colours cannot be read"));
 
     QImage out = NewDecodeImage(width, height);
     if (out.isNull())
-        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     const bool premultiplied = heif_image_handle_is_premultiplied_alpha(handle.get()) != 0;
     for (int y = 0; y < height; ++y) {
         const uint8_t *in = plane + size_t(y) * size_t(stride);

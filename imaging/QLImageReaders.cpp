@@ -1,5 +1,6 @@
 #include "imaging/QLImageReaders.h"
 
+#include "common/LangChanger.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLPicture.h"
 
@@ -37,7 +38,7 @@ void CheckPngChunks(QByteArrayView png, const QString &source)
             return;
         at += Framing + qsizetype(length);
     }
-    ThrowPictureError(source, QStringLiteral("the PNG file is cut short or damaged"));
+    ThrowPictureError(source, TMessages::Translate("the PNG file is cut short or damaged"));
 }
 
 // Qt's own conversion from 32-bit pixels to 24-bit BGR goes through a generic
@@ -47,7 +48,7 @@ QImage BgrFromRgb32(const QImage &image, const QString &source)
 {
     QImage bgr = NewDecodeImage(image.width(), image.height());
     if (bgr.isNull())
-        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const uchar *in = image.constScanLine(y);
@@ -69,13 +70,13 @@ QImage OpaqueBgr(const QImage &image, const QString &source)
     if (!image.hasAlphaChannel()) {
         QImage bgr = image.convertToFormat(QImage::Format_BGR888);
         if (bgr.isNull())
-            ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+            ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
         return bgr;
     }
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     QImage bgr = NewDecodeImage(image.width(), image.height());
     if (rgba.isNull() || bgr.isNull())
-        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     for (int y = 0; y < bgr.height(); ++y)
         LayRowOverWhite(rgba.constScanLine(y), bgr.scanLine(y), bgr.width(), true);
     return bgr;
@@ -105,10 +106,10 @@ QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QStri
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     if (!reader.canRead())
-        ThrowPictureError(source, QStringLiteral("the %1 header cannot be read").arg(KindName(format)));
+        ThrowPictureError(source, TMessages::Translate("the %1 header cannot be read").arg(KindName(format)));
     const QSize size = reader.size();
     if (!size.isValid())
-        ThrowPictureError(source, QStringLiteral("the %1 header gives no size").arg(KindName(format)));
+        ThrowPictureError(source, TMessages::Translate("the %1 header gives no size").arg(KindName(format)));
     CheckPictureSize(size.width(), size.height(), source);
     // Refuses anything the reader would allocate beyond the size just checked.
     const long long bytesNeeded = (long long)size.width() * size.height() * MaxReaderBytesPerPixel;
@@ -119,9 +120,8 @@ QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QStri
     if (const QImage::Format format = reader.imageFormat(); format != QImage::Format_Invalid)
         image = NewDecodeImage(size.width(), size.height(), format);
     if (!reader.read(&image))
-        ThrowPictureError(
-            source,
-            QStringLiteral("the %1 data is damaged or cut short (%2)").arg(KindName(format), reader.errorString()));
+        ThrowPictureError(source, TMessages::Translate("the %1 data is damaged or cut short (%2)")
+                                      .arg(KindName(format), reader.errorString()));
     CheckPictureSize(image.width(), image.height(), source);
     return OpaqueBgr(image, source);
 }

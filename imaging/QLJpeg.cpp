@@ -399,7 +399,7 @@ namespace
 void ReadHeaderOrThrow(TJpegDecoder &decoder, QByteArrayView bytes, const QString &source)
 {
     if (bytes.isEmpty())
-        ThrowPictureError(source, QStringLiteral("the JPEG data is empty"));
+        ThrowPictureError(source, TMessages::Translate("the JPEG data is empty"));
     if (!ReadHeader(decoder, reinterpret_cast<const unsigned char *>(bytes.data()), (unsigned long)bytes.size()))
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
 }
@@ -414,7 +414,7 @@ void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels, QS
 
     pixels.Allocate(int(decoder.Info.image_width), int(decoder.Info.image_height));
     if (pixels.Image().isNull())
-        ThrowPictureError(source, QStringLiteral("there is not enough memory for it"));
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     if (std::thread::hardware_concurrency() > 1 && Split::Decode(decoder.Info, bytes, pixels))
         return;
     std::vector<JSAMPROW> rows(size_t(pixels.Height()));

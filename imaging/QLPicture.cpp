@@ -322,7 +322,7 @@ namespace
 {
 QString PictureErrorText(const QString &source, const QString &reason)
 {
-    return QStringLiteral("The picture \"%1\" cannot be read: %2").arg(source, reason);
+    return TMessages::Translate("The picture \"%1\" cannot be read: %2").arg(source, reason);
 }
 } // namespace
 
@@ -340,15 +340,16 @@ bool PictureSizeAllowed(long long width, long long height)
 void CheckPictureSize(long long width, long long height, const QString &source)
 {
     if (width <= 0 || height <= 0)
-        ThrowPictureError(source, QStringLiteral("the picture is empty"));
+        ThrowPictureError(source, TMessages::Translate("the picture is empty"));
     if (!PictureSizeAllowed(width, height))
-        throw TPictureTooLarge(PictureErrorText(source, QStringLiteral("the picture is %1 x %2 pixels, larger than the "
-                                                                       "%3 pixels a side and %4 megapixels that can "
-                                                                       "be used")
-                                                            .arg(width)
-                                                            .arg(height)
-                                                            .arg(MaxPictureSide)
-                                                            .arg(MaxPicturePixels / 1'000'000)));
+        throw TPictureTooLarge(
+            PictureErrorText(source, TMessages::Translate("the picture is %1 x %2 pixels, larger than the "
+                                                          "%3 pixels a side and %4 megapixels that "
+                                                          "can be used")
+                                         .arg(width)
+                                         .arg(height)
+                                         .arg(MaxPictureSide)
+                                         .arg(MaxPicturePixels / 1'000'000)));
 }
 
 void CheckPictureFits(long long width, long long height, QSize largest, const QString &source)
@@ -356,7 +357,7 @@ void CheckPictureFits(long long width, long long height, QSize largest, const QS
     CheckPictureSize(width, height, source);
     if (width > largest.width() || height > largest.height())
         throw TPictureTooLarge(PictureErrorText(
-            source, QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
+            source, TMessages::Translate("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
                         .arg(width)
                         .arg(height)
                         .arg(largest.width())

@@ -1,0 +1,1251 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Quilora</source>
+        <translation>À propos de Quilora</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>A picture puzzle game: shift rows and columns
+until the hidden picture is whole again.</source>
+        <translation>Un jeu de puzzle en images&#xa0;: décalez lignes et colonnes
+jusqu&apos;à reconstituer l&apos;image cachée.</translation>
+    </message>
+    <message>
+        <source>Made by the Quilora team. Free to play and to share.</source>
+        <translation>Réalisé par l&apos;équipe Quilora. Gratuit, à partager librement.</translation>
+    </message>
+    <message>
+        <source>Help is available in English only.</source>
+        <translation>L&apos;aide n&apos;est disponible qu&apos;en anglais.</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Site web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mail to:</source>
+        <translation>E-mail&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quilora icon</source>
+        <translation>Icône de Quilora</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Ouvre %1 dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Rédige un e-mail à %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+</context>
+<context>
+    <name>TDescriptionForm</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s description, to edit</source>
+        <translation>La description du puzzle, modifiable</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s description, read only</source>
+        <translation>La description du puzzle, en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>TExampleForm</name>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>&amp;Show At Start</source>
+        <translation>Afficher au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>Show this example when the game starts</source>
+        <translation>Afficher cet exemple au démarrage du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Animate</source>
+        <translation>&amp;Animer</translation>
+    </message>
+    <message>
+        <source>Repeat animation</source>
+        <translation>Répéter l&apos;animation</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Drag rows and columns
+until the picture
+is whole again.</source>
+        <translation>Faites glisser lignes
+et colonnes jusqu&apos;à
+reconstituer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Example animation</source>
+        <translation>Animation d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>A puzzle being solved, one move after another</source>
+        <translation>Un puzzle en cours de résolution, coup après coup</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftAimForm</name>
+    <message>
+        <source>Where should the gift go?</source>
+        <translation>Que faire du cadeau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save On Disk</source>
+        <translation>&amp;Enregistrer sur le disque</translation>
+    </message>
+    <message>
+        <source>Send By E-&amp;Mail</source>
+        <translation>Envoyer par e-&amp;mail</translation>
+    </message>
+    <message>
+        <source>Save the gift as a file</source>
+        <translation>Enregistrer le cadeau dans un fichier</translation>
+    </message>
+    <message>
+        <source>Attach the gift to a new mail</source>
+        <translation>Joindre le cadeau à un nouvel e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TMessages</name>
+    <message>
+        <source>There is not enough memory for the puzzle file %1</source>
+        <translation>Mémoire insuffisante pour le fichier de puzzle %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command</source>
+        <translation>Mémoire insuffisante pour terminer cette commande</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 is damaged</source>
+        <translation>Le fichier de puzzle %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This puzzle requires </source>
+        <translation>Ce puzzle nécessite </translation>
+    </message>
+    <message>
+        <source> version </source>
+        <translation> en version </translation>
+    </message>
+    <message>
+        <source> or later.</source>
+        <translation> ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Save changes to puzzle &quot;</source>
+        <translation>Enregistrer les modifications du puzzle &quot;</translation>
+    </message>
+    <message>
+        <source>Save changed position of puzzle &quot;</source>
+        <translation>Enregistrer la nouvelle position du puzzle &quot;</translation>
+    </message>
+    <message>
+        <source>Delete puzzle &quot;</source>
+        <translation>Supprimer le puzzle &quot;</translation>
+    </message>
+    <message>
+        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>Impossible de supprimer le puzzle &quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle will be tangled before saving.</source>
+        <translation>Le puzzle sera mélangé avant l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Open a picture to create puzzle</source>
+        <translation>Ouvrir une image pour créer un puzzle</translation>
+    </message>
+    <message>
+        <source> holds no picture.</source>
+        <translation> ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Show the solution? The picture will be revealed, and this game will not count as a result. You can undo the moves afterwards.</source>
+        <translation>Voir la solution&#xa0;? L&apos;image sera révélée et cette partie ne comptera pas dans les résultats. Vous pourrez ensuite annuler les coups.</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder to check the puzzle file %1: %2</source>
+        <translation>Impossible de créer un dossier pour vérifier le fichier de puzzle %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>holds no picture</source>
+        <translation>ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer un dossier pour l&apos;image &quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
+        <translation>Impossible de conserver l&apos;image &quot;%1&quot; pour le puzzle&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Save Gift As</source>
+        <translation>Enregistrer le cadeau sous</translation>
+    </message>
+    <message>
+        <source>Cannot create file </source>
+        <translation>Impossible de créer le fichier </translation>
+    </message>
+    <message>
+        <source>Gift</source>
+        <translation>Cadeau</translation>
+    </message>
+    <message>
+        <source>No mail program was found to send the gift.</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé pour envoyer le cadeau.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the gift on disk instead?</source>
+        <translation>Voulez-vous plutôt enregistrer le cadeau sur le disque&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Solved by the shown solution</source>
+        <translation>Résolu grâce à la solution affichée</translation>
+    </message>
+    <message>
+        <source>Edit mode: tangle and save the puzzle to play it</source>
+        <translation>Mode édition&#xa0;: mélangez et enregistrez le puzzle pour y jouer</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Review Description</source>
+        <translation>Consulter la description</translation>
+    </message>
+    <message>
+        <source>Create Gift</source>
+        <translation>Créer le cadeau</translation>
+    </message>
+    <message>
+        <source>Open puzzle</source>
+        <translation>Ouvrir un puzzle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save puzzle</source>
+        <translation>Enregistrer le puzzle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&quot; is not valid file name.</source>
+        <translation>&quot; n&apos;est pas un nom de fichier valide.</translation>
+    </message>
+    <message>
+        <source>Puzzle(s) selected for gift: </source>
+        <translation>Puzzles pour le cadeau&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Coups&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1</source>
+        <translation>Indices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Résolu en %1</translation>
+    </message>
+    <message>
+        <source>best: %1</source>
+        <translation>record&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is larger than %3</source>
+        <translation>Taille limite de %3 dépassée&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Plus d&apos;espace libre sur le périphérique</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up</source>
+        <translation>Le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c&apos;est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 is damaged and cannot be packed into a gift</source>
+        <translation>Le fichier de puzzle %1 est endommagé et ne peut pas être mis dans un cadeau</translation>
+    </message>
+    <message>
+        <source>The gift working copy of %1 changed its length</source>
+        <translation>La copie de travail de %1 pour le cadeau a changé de taille</translation>
+    </message>
+    <message>
+        <source> The gift package is damaged: the puzzles after the damaged part could not be added.</source>
+        <translation> Le paquet cadeau est endommagé&#xa0;: les puzzles situés après la partie endommagée n&apos;ont pas pu être ajoutés.</translation>
+    </message>
+    <message>
+        <source> A puzzle was left out:</source>
+        <translation> Un puzzle a été écarté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Too many puzzles for one gift</source>
+        <translation>Trop de puzzles pour un seul cadeau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a library puzzle</source>
+        <translation>&quot;%1&quot; n&apos;est le nom d&apos;aucun puzzle de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>The puzzle %1 is too large for a gift</source>
+        <translation>Le puzzle %1 est trop volumineux pour un cadeau</translation>
+    </message>
+    <message>
+        <source>The gift would be larger than %1 MB, which cannot be taken; choose fewer puzzles</source>
+        <translation>Le cadeau dépasserait %1 Mo et ne pourrait pas être reçu&#xa0;; choisissez moins de puzzles</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder for the gift working copy: %1</source>
+        <translation>Impossible de créer un dossier pour la copie de travail du cadeau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The puzzle library folder %1 does not exist</source>
+        <translation>Le dossier de la bibliothèque de puzzles %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>is too large to show at this zoom</source>
+        <translation>dépasse la taille affichable à ce niveau de zoom</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>Images %1</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n hints</source>
+        <translation>
+            <numerusform>avec %n indice</numerusform>
+            <numerusform>avec %n indices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fresh puzzles are added.</source>
+        <translation>
+            <numerusform>%n puzzle inédit a été ajouté.</numerusform>
+            <numerusform>%n puzzles inédits ont été ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hello!
+I created for you puzzles that contain pictures! If you
+want to see the real picture, you should solve the puzzle!
+To solve the puzzle, you will need the %1
+program. You can download it for free:
+%2
+After you install the program, open the attached file
+in your mail program. With %1, you will be
+able to create new puzzles for your friends as well
+as to solve the puzzles that were made for you!</source>
+        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <translation>Bonjour&#xa0;!
+Je t&apos;ai préparé des puzzles qui cachent des images&#xa0;! Si tu
+veux voir la vraie image, il te faudra résoudre le puzzle&#xa0;!
+Pour le résoudre, tu auras besoin du programme
+%1. Tu peux le télécharger gratuitement&#xa0;:
+%2
+Une fois le programme installé, ouvre le fichier joint
+dans ta messagerie. Avec %1, tu pourras aussi
+créer de nouveaux puzzles pour tes amis et
+résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Edit Description</source>
+        <translation>Modifier la description</translation>
+    </message>
+    <message>
+        <source>unexpected end of data at byte %1</source>
+        <translation>fin de données inattendue à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>unterminated text at byte %1</source>
+        <translation>texte non terminé à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>offset %1 lies outside the data</source>
+        <translation>la position %1 se trouve hors des données</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 cannot be read back after saving</source>
+        <translation>Le fichier de puzzle %1 ne peut pas être relu après l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>A thumbnail must be 1 to %1 pixels a side, not %2</source>
+        <translation>Une miniature doit mesurer de 1 à %1 pixels de côté, et non %2</translation>
+    </message>
+    <message>
+        <source>The gift package %1 holds no puzzle</source>
+        <translation>Le paquet cadeau %1 ne contient aucun puzzle</translation>
+    </message>
+    <message>
+        <source>Cannot make a PNG thumbnail of %1</source>
+        <translation>Impossible de créer une miniature PNG de %1</translation>
+    </message>
+    <message>
+        <source>the board is damaged (%1 x %2 cells, empty row %3, empty column %4)</source>
+        <translation>le plateau est endommagé (%1 × %2 cases, ligne vide %3, colonne vide %4)</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>le fichier est devenu plus court</translation>
+    </message>
+    <message>
+        <source>a part lies outside the file</source>
+        <translation>une partie se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>a puzzle file cannot have %1 bytes</source>
+        <translation>un fichier de puzzle ne peut pas faire %1 octets</translation>
+    </message>
+    <message>
+        <source>the offsets %1 and %2 do not fit a file of %3 bytes</source>
+        <translation>les positions %1 et %2 ne correspondent pas à un fichier de %3 octets</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Impossible de lire l&apos;image &quot;%1&quot;&#xa0;: elle occupe %2 octets, plus que les %3 permis pour une miniature</translation>
+    </message>
+    <message>
+        <source>the description takes %1 bytes</source>
+        <translation>la description occupe %1 octets</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 is damaged: %2</source>
+        <translation>Le fichier de puzzle %1 est endommagé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 holds no thumbnail</source>
+        <translation>Le fichier de puzzle %1 ne contient aucune miniature</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the board has not been drawn</source>
+        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: le plateau n&apos;a pas été dessiné</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger than the %4 pixels a side and %5 megapixels a puzzle can keep</source>
+        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: l&apos;image mesure %2 × %3 pixels, au-delà des %4 pixels de côté et des %5 mégapixels qu&apos;un puzzle peut contenir</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the description takes %2 bytes, more than the %3 a puzzle can keep</source>
+        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: la description occupe %2 octets, plus que les %3 qu&apos;un puzzle peut contenir</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the puzzle is too large</source>
+        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: le puzzle est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Cannot write the puzzle file %1: the puzzle was not read from it</source>
+        <translation>Impossible d&apos;écrire le fichier de puzzle %1&#xa0;: le puzzle n&apos;a pas été lu depuis ce fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write the puzzle file %1: it is shorter than its header</source>
+        <translation>Impossible d&apos;écrire le fichier de puzzle %1&#xa0;: il est plus court que son en-tête</translation>
+    </message>
+    <message>
+        <source>the board&apos;s cells cannot be cycled</source>
+        <translation>les cases du plateau ne peuvent pas être permutées en cycle</translation>
+    </message>
+    <message>
+        <source>no sequence of shifts reaches the picture from this board</source>
+        <translation>aucune suite de décalages ne mène de ce plateau à l&apos;image</translation>
+    </message>
+    <message>
+        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
+        <translation>les cases du plateau ne sont pas celles de l&apos;image (case %1 en colonne %2, ligne %3)</translation>
+    </message>
+    <message>
+        <source>the board&apos;s size is damaged</source>
+        <translation>la taille du plateau est endommagée</translation>
+    </message>
+    <message>
+        <source>the solver found no solution for this board</source>
+        <translation>le solveur n&apos;a trouvé aucune solution pour ce plateau</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be saved as JPEG.</source>
+        <translation>Une image vide ne peut pas être enregistrée en JPEG.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as JPEG: %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image en JPEG&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>this is not a BMP file</source>
+        <translation>ce n&apos;est pas un fichier BMP</translation>
+    </message>
+    <message>
+        <source>the BMP header is incomplete</source>
+        <translation>l&apos;en-tête BMP est incomplet</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the GIF file holds no picture</source>
+        <translation>le fichier GIF ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>the GIF file has no colour table</source>
+        <translation>le fichier GIF n&apos;a pas de table de couleurs</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>this is not a picture of a kind Quilora can open (%1)</source>
+        <translation>ce type d&apos;image ne peut pas être ouvert par Quilora (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier de la boîte d&apos;envoi &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
+        <translation>Impossible de créer un dossier dans la boîte d&apos;envoi &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
+        <translation>Impossible de copier &quot;%1&quot; dans la boîte d&apos;envoi &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>puzzle file</source>
+        <translation>le fichier de puzzle</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>le fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the %1 %2</source>
+        <translation>Impossible de lire %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the %1 %2</source>
+        <translation>Impossible d&apos;ouvrir %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the %1 %2</source>
+        <translation>Impossible d&apos;écrire %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the %1 %2 for writing</source>
+        <translation>Impossible d&apos;ouvrir %1 %2 en écriture</translation>
+    </message>
+    <message>
+        <source>gift working copy</source>
+        <translation>la copie de travail du cadeau</translation>
+    </message>
+    <message>
+        <source>gift package</source>
+        <translation>le paquet cadeau</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Inédit</translation>
+    </message>
+    <message>
+        <source>Unsolved</source>
+        <translation>Non résolu</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>la miniature</translation>
+    </message>
+    <message>
+        <source>library cache</source>
+        <translation>le cache de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Obscure</source>
+        <translation>Voilé</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Caché</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Top secret</translation>
+    </message>
+    <message>
+        <source>Low Resolution</source>
+        <translation>Basse résolution</translation>
+    </message>
+    <message>
+        <source>Semi-</source>
+        <translation>Semi-</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>l&apos;image</translation>
+    </message>
+    <message>
+        <source>Dropped picture</source>
+        <translation>Image déposée</translation>
+    </message>
+    <message>
+        <source>Pasted picture</source>
+        <translation>Image collée</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s colours cannot be read</source>
+        <translation>les couleurs de l&apos;image sont illisibles</translation>
+    </message>
+    <message>
+        <source>the PNG file is cut short or damaged</source>
+        <translation>le fichier PNG est tronqué ou endommagé</translation>
+    </message>
+    <message>
+        <source>the %1 header cannot be read</source>
+        <translation>l&apos;en-tête %1 est illisible</translation>
+    </message>
+    <message>
+        <source>the %1 header gives no size</source>
+        <translation>l&apos;en-tête %1 n&apos;indique aucune taille</translation>
+    </message>
+    <message>
+        <source>the %1 data is damaged or cut short (%2)</source>
+        <translation>les données %1 sont endommagées ou tronquées (%2)</translation>
+    </message>
+    <message>
+        <source>the JPEG data is empty</source>
+        <translation>les données JPEG sont vides</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossible de lire l&apos;image &quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>l&apos;image est vide</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, larger than the %3 pixels a side and %4 megapixels that can be used</source>
+        <translation>l&apos;image mesure %1 × %2 pixels, au-delà des %3 pixels de côté et des %4 mégapixels utilisables</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here</source>
+        <translation>l&apos;image mesure %1 × %2 pixels, au-delà des %3 × %4 autorisés ici</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenForm</name>
+    <message>
+        <source>Puzzle:</source>
+        <translation>Puzzle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete current puzzle</source>
+        <translation>Supprimer le puzzle sélectionné</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Liste des puzzles</translation>
+    </message>
+    <message>
+        <source>The puzzles in the library; click a column title to sort by it</source>
+        <translation>Les puzzles de la bibliothèque&#xa0;; cliquez sur un titre de colonne pour trier</translation>
+    </message>
+    <message>
+        <source>Picture of the puzzle</source>
+        <translation>Image du puzzle</translation>
+    </message>
+    <message>
+        <source>A double click chooses this puzzle</source>
+        <translation>Un double-clic choisit ce puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle name</source>
+        <translation>Nom du puzzle</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TPlacedDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TPrompts</name>
+    <message>
+        <source>Picture preview</source>
+        <translation>Aperçu de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>column title: cell value</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TQuiloraMainForm</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>Create new puzzle</source>
+        <translation>Créer un nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open puzzle</source>
+        <translation>Ouvrir un puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer le puzzle</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save puzzle as</source>
+        <translation>Enregistrer le puzzle sous</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>Edit current puzzle</source>
+        <translation>Modifier le puzzle actuel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Next Puzzle</source>
+        <translation>Puzzle suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Previous Puzzle</source>
+        <translation>Puzzle précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Create...</source>
+        <translation>&amp;Créer...</translation>
+    </message>
+    <message>
+        <source>Create gift</source>
+        <translation>Créer un cadeau</translation>
+    </message>
+    <message>
+        <source>&amp;Take...</source>
+        <translation>&amp;Recevoir...</translation>
+    </message>
+    <message>
+        <source>Take Gift</source>
+        <translation>Recevoir un cadeau</translation>
+    </message>
+    <message>
+        <source>&amp;Save On Disk</source>
+        <translation>&amp;Enregistrer sur le disque</translation>
+    </message>
+    <message>
+        <source>Send By E-&amp;Mail</source>
+        <translation>Envoyer par e-&amp;mail</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Show actual size</source>
+        <translation>Afficher en taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Less</source>
+        <translation>&amp;Moins</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>&amp;Best Fit</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Best Fit</source>
+        <translation>Ajustement a&amp;utomatique</translation>
+    </message>
+    <message>
+        <source>Auto Best Fit</source>
+        <translation>Ajuster automatiquement à la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>Show/Hide Grid</source>
+        <translation>Afficher/masquer la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Initial Position</source>
+        <translation>Position &amp;initiale</translation>
+    </message>
+    <message>
+        <source>&amp;Tangle</source>
+        <translation>&amp;Mélanger</translation>
+    </message>
+    <message>
+        <source>Tangle Puzzle</source>
+        <translation>Mélanger le puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Description...</source>
+        <translation>&amp;Description...</translation>
+    </message>
+    <message>
+        <source>View/Edit description</source>
+        <translation>Voir/modifier la description</translation>
+    </message>
+    <message>
+        <source>Empty &amp;Row</source>
+        <translation>&amp;Ligne vide</translation>
+    </message>
+    <message>
+        <source>Empty row</source>
+        <translation>Ligne vide</translation>
+    </message>
+    <message>
+        <source>Empty &amp;Column</source>
+        <translation>C&amp;olonne vide</translation>
+    </message>
+    <message>
+        <source>Empty column</source>
+        <translation>Colonne vide</translation>
+    </message>
+    <message>
+        <source>&amp;SemiEffect</source>
+        <translation>Semi-&amp;effet</translation>
+    </message>
+    <message>
+        <source>Do not apply the effect for selected cells</source>
+        <translation>Ne pas appliquer l&apos;effet aux cases sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Show At Start</source>
+        <translation>Afficher au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>Show At Start</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Obscure</source>
+        <translation>&amp;Voilé</translation>
+    </message>
+    <message>
+        <source>Obscure</source>
+        <translation>Voilé</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Transparent</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>N&amp;egative</source>
+        <translation>&amp;Négatif</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden</source>
+        <translation>&amp;Caché</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Caché</translation>
+    </message>
+    <message>
+        <source>Top &amp;Secret</source>
+        <translation>T&amp;op secret</translation>
+    </message>
+    <message>
+        <source>&amp;Low Resolution</source>
+        <translation>&amp;Basse résolution</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <translation>Annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the move undone</source>
+        <translation>Rétablir le coup annulé</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show the next move</source>
+        <translation>Afficher le prochain coup</translation>
+    </message>
+    <message>
+        <source>Show &amp;Solution...</source>
+        <translation>Voir la &amp;solution...</translation>
+    </message>
+    <message>
+        <source>Play the solution to the end</source>
+        <translation>Jouer la solution jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>&amp;Coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>New puzzle from the picture on the clipboard</source>
+        <translation>Nouveau puzzle à partir de l&apos;image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Tangle</source>
+        <translation>&amp;Mélange automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Save &amp;Position</source>
+        <translation>Enregistrer la &amp;position</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Show example</source>
+        <translation>Voir l&apos;&amp;exemple</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Gift</source>
+        <translation>&amp;Cadeau</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Découpage</translation>
+    </message>
+    <message>
+        <source>E&amp;ffect</source>
+        <translation>E&amp;ffet</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Row %1 moved</source>
+        <translation>Ligne %1 déplacée</translation>
+    </message>
+    <message>
+        <source>Column %1 moved</source>
+        <translation>Colonne %1 déplacée</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Aucun puzzle</translation>
+    </message>
+    <message>
+        <source>%1 columns by %2 rows</source>
+        <translation>%1 colonnes sur %2 lignes</translation>
+    </message>
+    <message>
+        <source>, solved</source>
+        <translation>, résolu</translation>
+    </message>
+    <message>
+        <source>, edit mode</source>
+        <translation>, mode édition</translation>
+    </message>
+    <message>
+        <source>; column %1, row %2, %3</source>
+        <translation>; colonne %1, ligne %2, %3</translation>
+    </message>
+    <message>
+        <source>at home</source>
+        <translation>à sa place</translation>
+    </message>
+    <message>
+        <source>not at home</source>
+        <translation>pas à sa place</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Coup annulé</translation>
+    </message>
+    <message>
+        <source>Move redone</source>
+        <translation>Coup rétabli</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A picture-puzzle game: turn pictures into puzzles, solve them and send them to friends as gifts.</source>
+        <translation>Un jeu de puzzle en images&#xa0;: transformez des images en puzzles, résolvez-les et offrez-les en cadeau à vos amis.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
+        <translation>Un paquet cadeau (.qlg) à ajouter à la bibliothèque&#xa0;; si le jeu est déjà ouvert, c&apos;est lui qui le reçoit.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1251 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About Quilora</source>
+        <translation>Sobre o Quilora</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>A picture puzzle game: shift rows and columns
+until the hidden picture is whole again.</source>
+        <translation>Um jogo de quebra-cabeça com imagens: desloque linhas e colunas
+até a imagem oculta ficar completa de novo.</translation>
+    </message>
+    <message>
+        <source>Made by the Quilora team. Free to play and to share.</source>
+        <translation>Feito pela equipe do Quilora. Grátis para jogar e compartilhar.</translation>
+    </message>
+    <message>
+        <source>Help is available in English only.</source>
+        <translation>A ajuda está disponível apenas em inglês.</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Visite</translation>
+    </message>
+    <message>
+        <source>Mail to:</source>
+        <translation>Escreva para:</translation>
+    </message>
+    <message>
+        <source>Quilora icon</source>
+        <translation>Ícone do Quilora</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>Página na web</translation>
+    </message>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Abre %1 no navegador</translation>
+    </message>
+    <message>
+        <source>Mail address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Writes a mail to %1</source>
+        <translation>Escreve um e-mail para %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>TDescriptionForm</name>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s description, to edit</source>
+        <translation>Descrição do quebra-cabeça, para editar</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s description, read only</source>
+        <translation>Descrição do quebra-cabeça, somente leitura</translation>
+    </message>
+</context>
+<context>
+    <name>TExampleForm</name>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Show At Start</source>
+        <translation>&amp;Mostrar ao iniciar</translation>
+    </message>
+    <message>
+        <source>Show this example when the game starts</source>
+        <translation>Mostrar este exemplo quando o jogo começar</translation>
+    </message>
+    <message>
+        <source>&amp;Animate</source>
+        <translation>&amp;Animar</translation>
+    </message>
+    <message>
+        <source>Repeat animation</source>
+        <translation>Repetir a animação</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Drag rows and columns
+until the picture
+is whole again.</source>
+        <translation>Arraste linhas e colunas
+até a imagem
+ficar completa.</translation>
+    </message>
+    <message>
+        <source>Example animation</source>
+        <translation>Animação de exemplo</translation>
+    </message>
+    <message>
+        <source>A puzzle being solved, one move after another</source>
+        <translation>Um quebra-cabeça sendo resolvido, jogada após jogada</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftAimForm</name>
+    <message>
+        <source>Where should the gift go?</source>
+        <translation>Para onde vai o presente?</translation>
+    </message>
+    <message>
+        <source>&amp;Save On Disk</source>
+        <translation>&amp;Salvar no disco</translation>
+    </message>
+    <message>
+        <source>Send By E-&amp;Mail</source>
+        <translation>Enviar por e-&amp;mail</translation>
+    </message>
+    <message>
+        <source>Save the gift as a file</source>
+        <translation>Salvar o presente como arquivo</translation>
+    </message>
+    <message>
+        <source>Attach the gift to a new mail</source>
+        <translation>Anexar o presente a um novo e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TMessages</name>
+    <message>
+        <source>There is not enough memory for the puzzle file %1</source>
+        <translation>Não há memória suficiente para o arquivo de quebra-cabeça %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command</source>
+        <translation>Não há memória suficiente para concluir este comando</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 is damaged</source>
+        <translation>O arquivo de quebra-cabeça %1 está danificado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>This puzzle requires </source>
+        <translation>Este quebra-cabeça requer o </translation>
+    </message>
+    <message>
+        <source> version </source>
+        <translation> versão </translation>
+    </message>
+    <message>
+        <source> or later.</source>
+        <translation> ou posterior.</translation>
+    </message>
+    <message>
+        <source>Save changes to puzzle &quot;</source>
+        <translation>Salvar as alterações no quebra-cabeça &quot;</translation>
+    </message>
+    <message>
+        <source>Save changed position of puzzle &quot;</source>
+        <translation>Salvar a nova posição do quebra-cabeça &quot;</translation>
+    </message>
+    <message>
+        <source>Delete puzzle &quot;</source>
+        <translation>Excluir o quebra-cabeça &quot;</translation>
+    </message>
+    <message>
+        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>Não é possível excluir o quebra-cabeça &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle will be tangled before saving.</source>
+        <translation>O quebra-cabeça será embaralhado antes de ser salvo.</translation>
+    </message>
+    <message>
+        <source>Open a picture to create puzzle</source>
+        <translation>Abrir uma imagem para criar um quebra-cabeça</translation>
+    </message>
+    <message>
+        <source> holds no picture.</source>
+        <translation> não contém nenhuma imagem.</translation>
+    </message>
+    <message>
+        <source>Show the solution? The picture will be revealed, and this game will not count as a result. You can undo the moves afterwards.</source>
+        <translation>Mostrar a solução? A imagem será revelada e esta partida não contará como resultado. Depois, você poderá desfazer as jogadas.</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder to check the puzzle file %1: %2</source>
+        <translation>Não é possível criar uma pasta para verificar o arquivo de quebra-cabeça %1: %2</translation>
+    </message>
+    <message>
+        <source>holds no picture</source>
+        <translation>não contém nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
+        <translation>Não é possível criar uma pasta para a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
+        <translation>Não é possível guardar a imagem &quot;%1&quot; para o quebra-cabeça: %2</translation>
+    </message>
+    <message>
+        <source>Save Gift As</source>
+        <translation>Salvar presente como</translation>
+    </message>
+    <message>
+        <source>Cannot create file </source>
+        <translation>Não é possível criar o arquivo </translation>
+    </message>
+    <message>
+        <source>Gift</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>No mail program was found to send the gift.</source>
+        <translation>Nenhum programa de e-mail foi encontrado para enviar o presente.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the gift on disk instead?</source>
+        <translation>Deseja salvar o presente no disco em vez disso?</translation>
+    </message>
+    <message>
+        <source>Solved by the shown solution</source>
+        <translation>Resolvido pela solução mostrada</translation>
+    </message>
+    <message>
+        <source>Edit mode: tangle and save the puzzle to play it</source>
+        <translation>Modo de edição: embaralhe e salve o quebra-cabeça para jogar</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resolvido</translation>
+    </message>
+    <message>
+        <source>Review Description</source>
+        <translation>Ver descrição</translation>
+    </message>
+    <message>
+        <source>Create Gift</source>
+        <translation>Criar presente</translation>
+    </message>
+    <message>
+        <source>Open puzzle</source>
+        <translation>Abrir quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save puzzle</source>
+        <translation>Salvar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>&quot; is not valid file name.</source>
+        <translation>&quot; não é um nome de arquivo válido.</translation>
+    </message>
+    <message>
+        <source>Puzzle(s) selected for gift: </source>
+        <translation>Quebra-cabeças selecionados para o presente: </translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Jogadas: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1</source>
+        <translation>Dicas: %1</translation>
+    </message>
+    <message>
+        <source>Solved in %1</source>
+        <translation>Resolvido em %1</translation>
+    </message>
+    <message>
+        <source>best: %1</source>
+        <translation>recorde: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings file %1</source>
+        <translation>Não é possível gravar o arquivo de configurações %1</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is larger than %3</source>
+        <translation>O %1 %2 é maior que %3</translation>
+    </message>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up</source>
+        <translation>A cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>O disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>é um link simbólico</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 is damaged and cannot be packed into a gift</source>
+        <translation>O arquivo de quebra-cabeça %1 está danificado e não pode ser incluído em um presente</translation>
+    </message>
+    <message>
+        <source>The gift working copy of %1 changed its length</source>
+        <translation>O arquivo de trabalho do presente para %1 mudou de tamanho</translation>
+    </message>
+    <message>
+        <source> The gift package is damaged: the puzzles after the damaged part could not be added.</source>
+        <translation> O pacote do presente está danificado: os quebra-cabeças depois da parte danificada não puderam ser adicionados.</translation>
+    </message>
+    <message>
+        <source> A puzzle was left out:</source>
+        <translation> Um quebra-cabeça ficou de fora:</translation>
+    </message>
+    <message>
+        <source>Too many puzzles for one gift</source>
+        <translation>Quebra-cabeças demais para um só presente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a library puzzle</source>
+        <translation>&quot;%1&quot; não é o nome de um quebra-cabeça da biblioteca</translation>
+    </message>
+    <message>
+        <source>The puzzle %1 is too large for a gift</source>
+        <translation>O quebra-cabeça %1 é grande demais para um presente</translation>
+    </message>
+    <message>
+        <source>The gift would be larger than %1 MB, which cannot be taken; choose fewer puzzles</source>
+        <translation>O presente ficaria maior que %1 MB e não poderia ser recebido; escolha menos quebra-cabeças</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder for the gift working copy: %1</source>
+        <translation>Não é possível criar uma pasta para o arquivo de trabalho do presente: %1</translation>
+    </message>
+    <message>
+        <source>The puzzle library folder %1 does not exist</source>
+        <translation>A pasta da biblioteca de quebra-cabeças %1 não existe</translation>
+    </message>
+    <message>
+        <source>is too large to show at this zoom</source>
+        <translation>é grande demais para exibir com este zoom</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>Imagens %1</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas as imagens</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n jogada</numerusform>
+            <numerusform>%n jogadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n hints</source>
+        <translation>
+            <numerusform>com %n dica</numerusform>
+            <numerusform>com %n dicas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fresh puzzles are added.</source>
+        <translation>
+            <numerusform>%n quebra-cabeça inédito foi adicionado.</numerusform>
+            <numerusform>%n quebra-cabeças inéditos foram adicionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hello!
+I created for you puzzles that contain pictures! If you
+want to see the real picture, you should solve the puzzle!
+To solve the puzzle, you will need the %1
+program. You can download it for free:
+%2
+After you install the program, open the attached file
+in your mail program. With %1, you will be
+able to create new puzzles for your friends as well
+as to solve the puzzles that were made for you!</source>
+        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <translation>Olá!
+Criei para você quebra-cabeças que escondem imagens! Se você
+quiser ver a imagem verdadeira, precisa resolver o quebra-cabeça!
+Para resolvê-lo, você vai precisar do programa %1.
+Você pode baixá-lo gratuitamente:
+%2
+Depois de instalar o programa, abra o arquivo anexado
+no seu programa de e-mail. Com o %1, você também
+poderá criar novos quebra-cabeças para seus amigos,
+além de resolver os que foram feitos para você!</translation>
+    </message>
+    <message>
+        <source>Edit Description</source>
+        <translation>Editar descrição</translation>
+    </message>
+    <message>
+        <source>unexpected end of data at byte %1</source>
+        <translation>fim inesperado dos dados no byte %1</translation>
+    </message>
+    <message>
+        <source>unterminated text at byte %1</source>
+        <translation>texto sem terminação no byte %1</translation>
+    </message>
+    <message>
+        <source>offset %1 lies outside the data</source>
+        <translation>o deslocamento %1 fica fora dos dados</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 cannot be read back after saving</source>
+        <translation>Não é possível reler o arquivo de quebra-cabeça %1 depois de salvá-lo</translation>
+    </message>
+    <message>
+        <source>A thumbnail must be 1 to %1 pixels a side, not %2</source>
+        <translation>Uma miniatura deve ter de 1 a %1 pixels de lado, não %2</translation>
+    </message>
+    <message>
+        <source>The gift package %1 holds no puzzle</source>
+        <translation>O pacote de presente %1 não contém nenhum quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Cannot make a PNG thumbnail of %1</source>
+        <translation>Não é possível criar uma miniatura PNG de %1</translation>
+    </message>
+    <message>
+        <source>the board is damaged (%1 x %2 cells, empty row %3, empty column %4)</source>
+        <translation>o tabuleiro está danificado (%1 x %2 peças, linha vazia %3, coluna vazia %4)</translation>
+    </message>
+    <message>
+        <source>the file is shorter than it was</source>
+        <translation>o arquivo ficou menor do que era</translation>
+    </message>
+    <message>
+        <source>a part lies outside the file</source>
+        <translation>uma parte fica fora do arquivo</translation>
+    </message>
+    <message>
+        <source>a puzzle file cannot have %1 bytes</source>
+        <translation>um arquivo de quebra-cabeça não pode ter %1 bytes</translation>
+    </message>
+    <message>
+        <source>the offsets %1 and %2 do not fit a file of %3 bytes</source>
+        <translation>os deslocamentos %1 e %2 não cabem em um arquivo de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Não é possível ler a imagem &quot;%1&quot;: ela ocupa %2 bytes, mais que os %3 que uma miniatura pode ocupar</translation>
+    </message>
+    <message>
+        <source>the description takes %1 bytes</source>
+        <translation>a descrição ocupa %1 bytes</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 is damaged: %2</source>
+        <translation>O arquivo de quebra-cabeça %1 está danificado: %2</translation>
+    </message>
+    <message>
+        <source>The puzzle file %1 holds no thumbnail</source>
+        <translation>O arquivo de quebra-cabeça %1 não contém miniatura</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the board has not been drawn</source>
+        <translation>Não é possível salvar o arquivo de quebra-cabeça %1: o tabuleiro não foi desenhado</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger than the %4 pixels a side and %5 megapixels a puzzle can keep</source>
+        <translation>Não é possível salvar o arquivo de quebra-cabeça %1: a imagem tem %2 x %3 pixels, mais que os %4 pixels de lado e %5 megapixels que um quebra-cabeça pode guardar</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the description takes %2 bytes, more than the %3 a puzzle can keep</source>
+        <translation>Não é possível salvar o arquivo de quebra-cabeça %1: a descrição ocupa %2 bytes, mais que os %3 que um quebra-cabeça pode guardar</translation>
+    </message>
+    <message>
+        <source>Cannot save the puzzle file %1: the puzzle is too large</source>
+        <translation>Não é possível salvar o arquivo de quebra-cabeça %1: o quebra-cabeça é grande demais</translation>
+    </message>
+    <message>
+        <source>Cannot write the puzzle file %1: the puzzle was not read from it</source>
+        <translation>Não é possível gravar o arquivo de quebra-cabeça %1: o quebra-cabeça não foi lido dele</translation>
+    </message>
+    <message>
+        <source>Cannot write the puzzle file %1: it is shorter than its header</source>
+        <translation>Não é possível gravar o arquivo de quebra-cabeça %1: ele é menor que o próprio cabeçalho</translation>
+    </message>
+    <message>
+        <source>the board&apos;s cells cannot be cycled</source>
+        <translation>as peças do tabuleiro não podem ser deslocadas em ciclo</translation>
+    </message>
+    <message>
+        <source>no sequence of shifts reaches the picture from this board</source>
+        <translation>nenhuma sequência de deslocamentos leva deste tabuleiro à imagem</translation>
+    </message>
+    <message>
+        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
+        <translation>as peças do tabuleiro não são as da imagem (peça %1 na coluna %2, linha %3)</translation>
+    </message>
+    <message>
+        <source>the board&apos;s size is damaged</source>
+        <translation>o tamanho do tabuleiro está danificado</translation>
+    </message>
+    <message>
+        <source>the solver found no solution for this board</source>
+        <translation>o solucionador não encontrou solução para este tabuleiro</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be saved as JPEG.</source>
+        <translation>Uma imagem vazia não pode ser salva como JPEG.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as JPEG: %1</source>
+        <translation>Não é possível salvar a imagem como JPEG: %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>this is not a BMP file</source>
+        <translation>este não é um arquivo BMP</translation>
+    </message>
+    <message>
+        <source>the BMP header is incomplete</source>
+        <translation>o cabeçalho BMP está incompleto</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>the GIF file holds no picture</source>
+        <translation>o arquivo GIF não contém nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>the GIF file has no colour table</source>
+        <translation>o arquivo GIF não tem tabela de cores</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>não há memória suficiente para ela</translation>
+    </message>
+    <message>
+        <source>this is not a picture of a kind Quilora can open (%1)</source>
+        <translation>este não é um tipo de imagem que o Quilora consiga abrir (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
+        <translation>Não é possível criar a pasta da caixa de saída de e-mail &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
+        <translation>Não é possível criar uma pasta na caixa de saída de e-mail &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
+        <translation>Não é possível copiar &quot;%1&quot; para a caixa de saída de e-mail &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>puzzle file</source>
+        <translation>arquivo de quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is not a regular file</source>
+        <translation>O %1 %2 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Cannot read the %1 %2</source>
+        <translation>Não é possível ler o %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the %1 %2</source>
+        <translation>Não é possível abrir o %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the %1 %2</source>
+        <translation>Não é possível gravar o %1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the %1 %2 for writing</source>
+        <translation>Não é possível abrir o %1 %2 para gravação</translation>
+    </message>
+    <message>
+        <source>gift working copy</source>
+        <translation>arquivo de trabalho do presente</translation>
+    </message>
+    <message>
+        <source>gift package</source>
+        <translation>pacote de presente</translation>
+    </message>
+    <message>
+        <source>Fresh</source>
+        <translation>Inédito</translation>
+    </message>
+    <message>
+        <source>Unsolved</source>
+        <translation>Não resolvido</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>arquivo de miniatura</translation>
+    </message>
+    <message>
+        <source>library cache</source>
+        <translation>cache da biblioteca</translation>
+    </message>
+    <message>
+        <source>Obscure</source>
+        <translation>Turvo</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Ultrassecreto</translation>
+    </message>
+    <message>
+        <source>Low Resolution</source>
+        <translation>Baixa resolução</translation>
+    </message>
+    <message>
+        <source>Semi-</source>
+        <translation>Semi-</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Dropped picture</source>
+        <translation>Imagem arrastada</translation>
+    </message>
+    <message>
+        <source>Pasted picture</source>
+        <translation>Imagem colada</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s colours cannot be read</source>
+        <translation>não é possível ler as cores da imagem</translation>
+    </message>
+    <message>
+        <source>the PNG file is cut short or damaged</source>
+        <translation>o arquivo PNG está truncado ou danificado</translation>
+    </message>
+    <message>
+        <source>the %1 header cannot be read</source>
+        <translation>não é possível ler o cabeçalho %1</translation>
+    </message>
+    <message>
+        <source>the %1 header gives no size</source>
+        <translation>o cabeçalho %1 não informa o tamanho</translation>
+    </message>
+    <message>
+        <source>the %1 data is damaged or cut short (%2)</source>
+        <translation>os dados %1 estão danificados ou truncados (%2)</translation>
+    </message>
+    <message>
+        <source>the JPEG data is empty</source>
+        <translation>os dados JPEG estão vazios</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Não é possível ler a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>a imagem está vazia</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, larger than the %3 pixels a side and %4 megapixels that can be used</source>
+        <translation>a imagem tem %1 x %2 pixels, mais que os %3 pixels de lado e %4 megapixels que podem ser usados</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here</source>
+        <translation>a imagem tem %1 x %2 pixels, mais que os %3 x %4 permitidos aqui</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenForm</name>
+    <message>
+        <source>Puzzle:</source>
+        <translation>Quebra-cabeça:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Delete current puzzle</source>
+        <translation>Excluir o quebra-cabeça atual</translation>
+    </message>
+    <message>
+        <source>Puzzles</source>
+        <translation>Quebra-cabeças</translation>
+    </message>
+    <message>
+        <source>The puzzles in the library; click a column title to sort by it</source>
+        <translation>Os quebra-cabeças da biblioteca; clique no título de uma coluna para ordenar por ela</translation>
+    </message>
+    <message>
+        <source>A double click chooses this puzzle</source>
+        <translation>Clique duas vezes para escolher este quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Puzzle name</source>
+        <translation>Nome do quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Picture of the puzzle</source>
+        <translation>Imagem do quebra-cabeça</translation>
+    </message>
+</context>
+<context>
+    <name>TPlacedDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TPrompts</name>
+    <message>
+        <source>Picture preview</source>
+        <translation>Pré-visualização da imagem</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzleTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efeito</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>column title: cell value</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TQuiloraMainForm</name>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Novo...</translation>
+    </message>
+    <message>
+        <source>Create new puzzle</source>
+        <translation>Criar um novo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open puzzle</source>
+        <translation>Abrir quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save puzzle as</source>
+        <translation>Salvar quebra-cabeça como</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Edit current puzzle</source>
+        <translation>Editar o quebra-cabeça atual</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Próximo</translation>
+    </message>
+    <message>
+        <source>Next Puzzle</source>
+        <translation>Próximo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>Previous Puzzle</source>
+        <translation>Quebra-cabeça anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Create...</source>
+        <translation>&amp;Criar...</translation>
+    </message>
+    <message>
+        <source>Create gift</source>
+        <translation>Criar presente</translation>
+    </message>
+    <message>
+        <source>&amp;Take...</source>
+        <translation>&amp;Receber...</translation>
+    </message>
+    <message>
+        <source>Take Gift</source>
+        <translation>Receber presente</translation>
+    </message>
+    <message>
+        <source>&amp;Save On Disk</source>
+        <translation>&amp;Salvar no disco</translation>
+    </message>
+    <message>
+        <source>Send By E-&amp;Mail</source>
+        <translation>Enviar por e-&amp;mail</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <translation>&amp;Mais</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Actual &amp;Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>Show actual size</source>
+        <translation>Mostrar no tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Less</source>
+        <translation>Me&amp;nos</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Best Fit</source>
+        <translation>Ajustar à &amp;janela</translation>
+    </message>
+    <message>
+        <source>Best Fit</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Best Fit</source>
+        <translation>Ajuste &amp;automático</translation>
+    </message>
+    <message>
+        <source>Auto Best Fit</source>
+        <translation>Ajustar à janela automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grade</translation>
+    </message>
+    <message>
+        <source>Show/Hide Grid</source>
+        <translation>Mostrar/ocultar a grade</translation>
+    </message>
+    <message>
+        <source>&amp;Initial Position</source>
+        <translation>&amp;Posição inicial</translation>
+    </message>
+    <message>
+        <source>&amp;Tangle</source>
+        <translation>&amp;Embaralhar</translation>
+    </message>
+    <message>
+        <source>Tangle Puzzle</source>
+        <translation>Embaralhar o quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Description...</source>
+        <translation>De&amp;scrição...</translation>
+    </message>
+    <message>
+        <source>View/Edit description</source>
+        <translation>Ver/editar a descrição</translation>
+    </message>
+    <message>
+        <source>Empty &amp;Row</source>
+        <translation>&amp;Linha vazia</translation>
+    </message>
+    <message>
+        <source>Empty row</source>
+        <translation>Linha vazia</translation>
+    </message>
+    <message>
+        <source>Empty &amp;Column</source>
+        <translation>C&amp;oluna vazia</translation>
+    </message>
+    <message>
+        <source>Empty column</source>
+        <translation>Coluna vazia</translation>
+    </message>
+    <message>
+        <source>&amp;SemiEffect</source>
+        <translation>Semie&amp;feito</translation>
+    </message>
+    <message>
+        <source>Do not apply the effect for selected cells</source>
+        <translation>Não aplicar o efeito às peças selecionadas</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Show At Start</source>
+        <translation>&amp;Mostrar ao iniciar</translation>
+    </message>
+    <message>
+        <source>Show At Start</source>
+        <translation>Mostrar ao iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Obscure</source>
+        <translation>&amp;Turvo</translation>
+    </message>
+    <message>
+        <source>Obscure</source>
+        <translation>Turvo</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Escuro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>T&amp;ransparente</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>N&amp;egative</source>
+        <translation>&amp;Negativo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden</source>
+        <translation>&amp;Oculto</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <source>Top &amp;Secret</source>
+        <translation>&amp;Ultrassecreto</translation>
+    </message>
+    <message>
+        <source>&amp;Low Resolution</source>
+        <translation>&amp;Baixa resolução</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <translation>Desfazer a última jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the move undone</source>
+        <translation>Refazer a jogada desfeita</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+    <message>
+        <source>Show the next move</source>
+        <translation>Mostrar a próxima jogada</translation>
+    </message>
+    <message>
+        <source>Show &amp;Solution...</source>
+        <translation>&amp;Mostrar solução...</translation>
+    </message>
+    <message>
+        <source>Play the solution to the end</source>
+        <translation>Reproduzir a solução até o fim</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Picture</source>
+        <translation>&amp;Colar imagem</translation>
+    </message>
+    <message>
+        <source>New puzzle from the picture on the clipboard</source>
+        <translation>Novo quebra-cabeça a partir da imagem na área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Auto Tangle</source>
+        <translation>&amp;Embaralhar automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>Save &amp;Position</source>
+        <translation>Salvar &amp;posição</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Barra de status</translation>
+    </message>
+    <message>
+        <source>&amp;Show example</source>
+        <translation>&amp;Mostrar exemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Gift</source>
+        <translation>&amp;Presente</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>E&amp;ffect</source>
+        <translation>E&amp;feito</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resolvido</translation>
+    </message>
+    <message>
+        <source>Row %1 moved</source>
+        <translation>Linha %1 movida</translation>
+    </message>
+    <message>
+        <source>Column %1 moved</source>
+        <translation>Coluna %1 movida</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Nenhum quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>%1 columns by %2 rows</source>
+        <translation>%1 colunas por %2 linhas</translation>
+    </message>
+    <message>
+        <source>, solved</source>
+        <translation>, resolvido</translation>
+    </message>
+    <message>
+        <source>, edit mode</source>
+        <translation>, modo de edição</translation>
+    </message>
+    <message>
+        <source>; column %1, row %2, %3</source>
+        <translation>; coluna %1, linha %2, %3</translation>
+    </message>
+    <message>
+        <source>at home</source>
+        <translation>no lugar</translation>
+    </message>
+    <message>
+        <source>not at home</source>
+        <translation>fora do lugar</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Jogada desfeita</translation>
+    </message>
+    <message>
+        <source>Move redone</source>
+        <translation>Jogada refeita</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A picture-puzzle game: turn pictures into puzzles, solve them and send them to friends as gifts.</source>
+        <translation>Um jogo de quebra-cabeça com imagens: transforme imagens em quebra-cabeças, resolva-os e envie-os de presente aos amigos.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
+        <translation>Um pacote de presente (.qlg) para receber na biblioteca; se o jogo já estiver aberto, ele o recebe.</translation>
+    </message>
+</context>
+</TS>
