@@ -646,10 +646,15 @@ void TQuiloraMainForm::ApplyStoredLanguage()
     } catch (const TQuiloraError &) {
         // An unreadable settings file leaves the choice to the locale.
     }
-    const bool known = wanted == QLatin1String("en") || ShippedLanguages().contains(wanted);
-    ApplyLanguage(known ? wanted : QString());
+    ShowLanguage(wanted);
+}
+
+void TQuiloraMainForm::ShowLanguage(const QString &choice)
+{
+    const QString chosen = IsGameLanguage(choice) ? choice : QString();
+    ApplyLanguage(chosen);
     for (QAction *action : FLanguages->actions())
-        action->setChecked(action->data().toString() == (known ? wanted : QString()));
+        action->setChecked(action->data().toString() == chosen);
 }
 
 void TQuiloraMainForm::LanguageChosen(const QString &code)
@@ -657,7 +662,7 @@ void TQuiloraMainForm::LanguageChosen(const QString &code)
     TSettingsFile settings(SettingsFileName());
     settings.WriteString(MainSection, LanguageKey, code);
     settings.Save();
-    ApplyStoredLanguage();
+    ShowLanguage(code);
 }
 
 void TQuiloraMainForm::RetranslateUi()

@@ -185,6 +185,8 @@ private:
     // Installs the language the settings name (the locale's when none) and
     // marks it in the menu.
     void ApplyStoredLanguage();
+    // Installs a choice of the language menu (empty: the locale's) and marks it.
+    void ShowLanguage(const QString &choice);
     void LanguageChosen(const QString &code);
     void CreateSpeedBar();
     void CreateForms();

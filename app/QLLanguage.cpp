@@ -55,6 +55,11 @@ const QStringList &ShippedLanguages()
     return codes;
 }
 
+bool IsGameLanguage(const QString &code)
+{
+    return code == QLatin1String("en") || ShippedLanguages().contains(code);
+}
+
 QString LanguageNativeName(const QString &code)
 {
     // As players name their language, without the country the locale data adds.
@@ -71,10 +76,11 @@ QString LanguageNativeName(const QString &code)
 
 QString ApplyLanguage(const QString &wanted)
 {
-    const QString code =
-        wanted == QLatin1String("en") || ShippedLanguages().contains(wanted) ? wanted : LocaleLanguage(QLocale());
+    const QString code = IsGameLanguage(wanted) ? wanted : LocaleLanguage(QLocale());
     TInstalled &installed = Installed();
-    // Removing sends no LanguageChange of its own until the new ones are in.
+    // The same catalogues again would only make every window retranslate.
+    if (installed.Own && installed.Code == code)
+        return code;
     installed.Own.reset();
     installed.Qt.reset();
     installed.Code = code;

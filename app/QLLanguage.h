@@ -6,6 +6,9 @@
 // The catalogues the game ships, besides English: "de", "fr", "es", "pt_BR", "ru".
 const QStringList &ShippedLanguages();
 
+// Whether the code names a catalogue of the game: "en" or a shipped code.
+bool IsGameLanguage(const QString &code);
+
 // A shipped language's name in that language, e.g. "Deutsch"; "English" for "en".
 QString LanguageNativeName(const QString &code);
 
