@@ -3,6 +3,7 @@
 #include "app/QLPlayRecord.h"
 #include "app/QLSingleInstance.h"
 #include "engine/PuzzleHost.h"
+#include "engine/QLDragPointer.h"
 #include "engine/QLPuzzle.h"
 
 #include <QCursor>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -30,6 +32,11 @@ class TExampleForm;
 class TGameSound;
 class TGiftAimForm;
 class TOpenForm;
+
+// Moves the system pointer to a global position where the platform is known
+// to let a program do so, and tells where the pointer is afterwards; nothing
+// where no move is tried.
+std::optional<QPoint> WarpSystemPointer(QPoint global);
 
 // The ten lines of the letter that goes with a mailed gift.
 QString GiftLetter(const QString &downloadAddress);
@@ -87,6 +94,9 @@ public:
 
     // How help and links are handed to the desktop; tests replace it.
     std::function<bool(const QUrl &)> OpenUrl;
+    // How the system pointer is moved to a caught cell's centre and held inside
+    // the confinement; tests replace it.
+    std::function<std::optional<QPoint>(QPoint)> WarpPointer = WarpSystemPointer;
 
     TBoardView *BoardView() const { return FBoardView; }
     TBoardArea *BoardArea() const { return FBoardArea; }
@@ -95,8 +105,9 @@ public:
     TGameSound &Sound(TSound sound) const;
     bool Busy() const { return FBusy; }
     TEffectKind CurrentEffectKind() const { return FEffectKind; }
-    QRect Confinement() const { return FConfinement; }
-    bool Confined() const { return FConfined; }
+    QRect Confinement() const { return FDragPointer.Confinement(); }
+    bool Confined() const { return FDragPointer.Confined(); }
+    const TDragPointer &DragPointer() const { return FDragPointer; }
     // Moves and play time of the current puzzle; tests give the clock their own time.
     TPlayClock &PlayClock() { return FPlayClock; }
     int HintsUsed() const { return FHintsUsed; }
@@ -219,7 +230,8 @@ private:
     void SetShortcuts();
     void PlaySound(TSound sound);
     // Board pointer work
-    void Catch();
+    // Holds the selected cell, the pointer being at `pointer` (board pixels).
+    void Catch(TBoardPoint pointer);
     void ReleaseCatch();
     void CheckVictory();
     void ConfinePointer(int left, int top, int width, int height);
@@ -227,7 +239,9 @@ private:
     void BoardRatioChanged(double oldRatio, double newRatio);
     void AnnounceLineMoved();
     void DescribeBoard();
-    QPoint Confine(int x, int y) const;
+    // A pointer position on the board view as the puzzle takes it; holds the
+    // system pointer where the confinement would.
+    TBoardPoint BoardPosition(int x, int y) const;
     void SetOverrideCursor(const QCursor &cursor);
     void ClearOverrideCursor();
     bool Playable() const;
@@ -268,9 +282,8 @@ private:
     bool FBoardHandlers = false;
     bool FShown = false;
     bool FOverrideCursor = false;
-    bool FConfined = false;
     bool FClipboardUsable = false;
-    QRect FConfinement;
+    TDragPointer FDragPointer;
     QString FStartArgument;
     QString FOpenPictureFolder = QStringLiteral("OpenPicture");
     QString FSaveGiftFolder = QStringLiteral("SaveGift");

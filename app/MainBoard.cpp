@@ -27,10 +27,10 @@ void TQuiloraMainForm::ImageMouseDown(Qt::MouseButton button, int x, int y)
         return;
     FBusy = true;
     if (button == Qt::LeftButton && FPuzzle->DragState == 0) {
-        const QPoint p = Confine(x, y);
+        const TBoardPoint p = BoardPosition(x, y);
         FPuzzle->BeginGesture();
-        FPuzzle->SelectAt(p.x(), p.y());
-        Catch();
+        FPuzzle->SelectAt(p.X, p.Y);
+        Catch(BoardPoint(x, y));
         SetOverrideCursor(FCatchCursor);
     } else if (button == Qt::RightButton) {
         PlaySound(AdviceSound);
@@ -46,13 +46,13 @@ void TQuiloraMainForm::ImageMouseMove(int x, int y)
     if (FBusy)
         return;
     FBusy = true;
-    const QPoint p = Confine(x, y);
+    const TBoardPoint p = BoardPosition(x, y);
     switch (FPuzzle->DragState) {
     case 0:
-        FPuzzle->SelectAt(p.x(), p.y());
+        FPuzzle->SelectAt(p.X, p.Y);
         break;
     case 1:
-        if (FPuzzle->TryStartDrag(p.x(), p.y())) {
+        if (FPuzzle->TryStartDrag(p.X, p.Y)) {
             const TBoardPoint centre = FPuzzle->CellCenter(FPuzzle->Selected);
             if (FPuzzle->DragState == 2) {
                 SetOverrideCursor(FHorizontalCursor);
@@ -61,19 +61,19 @@ void TQuiloraMainForm::ImageMouseMove(int x, int y)
                 SetOverrideCursor(FVerticalCursor);
                 ConfinePointer(centre.X, 0, 0, FBoardView->BoardSize().height());
             }
-            const QPoint onLine = Confine(x, y);
-            FPuzzle->DrawStripAt(onLine.x(), onLine.y());
+            const TBoardPoint onLine = BoardPosition(x, y);
+            FPuzzle->DrawStripAt(onLine.X, onLine.Y);
         }
         break;
     default:
-        if (FPuzzle->InGripZone(p.x(), p.y())) {
+        if (FPuzzle->InGripZone(p.X, p.Y)) {
             PlaySound(MoveSound);
             AnnounceLineMoved();
-            FPuzzle->Drop(p.x(), p.y());
-            Catch();
+            FPuzzle->Drop(p.X, p.Y);
+            Catch(BoardPoint(x, y));
             CheckVictory();
         } else {
-            FPuzzle->DrawStripAt(p.x(), p.y());
+            FPuzzle->DrawStripAt(p.X, p.Y);
         }
         break;
     }
@@ -85,7 +85,7 @@ void TQuiloraMainForm::ImageMouseUp(Qt::MouseButton button, int x, int y)
     if (FBusy || button != Qt::LeftButton)
         return;
     // The release counts where the confinement would have held the pointer.
-    const QPoint p = Confine(x, y);
+    const TBoardPoint p = BoardPosition(x, y);
     EndConfinement();
     if (!Playable())
         return;
@@ -93,7 +93,7 @@ void TQuiloraMainForm::ImageMouseUp(Qt::MouseButton button, int x, int y)
     if (FPuzzle->DragState == 2 || FPuzzle->DragState == 3) {
         PlaySound(MoveSound);
         AnnounceLineMoved();
-        FPuzzle->Drop(p.x(), p.y());
+        FPuzzle->Drop(p.X, p.Y);
     }
     if (FPuzzle->DragState != 0) {
         ReleaseCatch();
@@ -110,15 +110,22 @@ void TQuiloraMainForm::FormMouseMove()
     EndConfinement();
 }
 
-void TQuiloraMainForm::Catch()
+void TQuiloraMainForm::Catch(TBoardPoint pointer)
 {
     FPuzzle->DragState = 1;
     FPuzzle->DrawSelected();
     const TBoardPoint centre = FPuzzle->CellCenter(FPuzzle->Selected);
-    // Moving the system pointer works on X11 only; elsewhere the logical
-    // confinement keeps the positions on the board.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCursor::setPos(FBoardView->mapToGlobal(FBoardView->ToLogical(QPoint(centre.X, centre.Y))));
+    // Where the pointer can be moved to the centre, it is, and the board sees
+    // the drag start from there; elsewhere (Wayland, or an X server that
+    // ignores the move) the cell stays held at the spot it was caught by.
+    if (!SamePoint(FPuzzle->Selected, NoPlace) && WarpPointer) {
+        const QPoint target = FBoardView->mapToGlobal(FBoardView->ToLogical(QPoint(centre.X, centre.Y)));
+        if (const std::optional<QPoint> now = WarpPointer(target)) {
+            const QPoint onBoard = FBoardView->ToBoard(QPointF(FBoardView->mapFromGlobal(*now)));
+            pointer = BoardPoint(onBoard.x(), onBoard.y());
+        }
+    }
+    FDragPointer.Catch(pointer, centre);
     const QSize board = FBoardView->BoardSize();
     ConfinePointer(0, 0, board.width(), board.height());
 }
@@ -130,7 +137,7 @@ void TQuiloraMainForm::ReleaseCatch()
         FPuzzle->DragState = 0;
     }
     ClearOverrideCursor();
-    EndConfinement();
+    FDragPointer.Release();
 }
 
 void TQuiloraMainForm::CheckVictory()
@@ -205,27 +212,35 @@ void TQuiloraMainForm::BoardRatioChanged(double oldRatio, double newRatio)
 
 void TQuiloraMainForm::ConfinePointer(int left, int top, int width, int height)
 {
-    FConfined = true;
-    FConfinement = QRect(left, top, width, height);
+    FDragPointer.Confine(left, top, width, height);
 }
 
 void TQuiloraMainForm::EndConfinement()
 {
-    FConfined = false;
+    FDragPointer.EndConfinement();
 }
 
-QPoint TQuiloraMainForm::Confine(int x, int y) const
+TBoardPoint TQuiloraMainForm::BoardPosition(int x, int y) const
 {
-    if (!FConfined)
-        return QPoint(x, y);
-    // A width or height of 0 is a line, as the system's confinement treats it.
-    const int right = FConfinement.left() + std::max(FConfinement.width(), 1) - 1;
-    const int bottom = FConfinement.top() + std::max(FConfinement.height(), 1) - 1;
-    const QPoint p(std::clamp(x, FConfinement.left(), std::max(FConfinement.left(), right)),
-                   std::clamp(y, FConfinement.top(), std::max(FConfinement.top(), bottom)));
-    if (p != QPoint(x, y) && QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCursor::setPos(FBoardView->mapToGlobal(FBoardView->ToLogical(p)));
+    const TBoardPoint pointer = BoardPoint(x, y);
+    const TBoardPoint p = FDragPointer.BoardPosition(pointer);
+    // Held where the confinement keeps the board position, as a system
+    // confinement would hold it; where it cannot be moved, only the board
+    // position is kept.
+    const TBoardPoint held = FDragPointer.PointerPosition(p);
+    if (!SamePoint(held, pointer) && WarpPointer)
+        WarpPointer(FBoardView->mapToGlobal(FBoardView->ToLogical(QPoint(held.X, held.Y))));
     return p;
+}
+
+std::optional<QPoint> WarpSystemPointer(QPoint global)
+{
+    // Only X11 lets a program move the pointer, and an X server on Wayland
+    // may still ignore it: where the pointer went is asked afterwards.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    QCursor::setPos(global);
+    return QCursor::pos();
 }
 
 void TQuiloraMainForm::SetOverrideCursor(const QCursor &cursor)

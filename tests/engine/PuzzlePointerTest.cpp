@@ -1,5 +1,6 @@
 #include "BoardTestHost.h"
 
+#include "engine/QLDragPointer.h"
 #include "engine/QLPuzzle.h"
 #include "support/TestFolder.h"
 
@@ -68,6 +69,54 @@ TEST_F(Pointer, DragStartsBeyondTheGripInTheDirectionOfTheLargerMove)
     }
     Puzzle.Deselect();
     EXPECT_FALSE(Puzzle.TryStartDrag(500, 500));
+}
+
+TEST_F(Pointer, ACellCaughtNearACornerStartsStepsAndDropsWhereOneCaughtAtItsCentreDoes)
+{
+    // Place (2, 2): its centre, then a tenth of a cell in from each corner.
+    const TBoardPoint spots[] = {{225, 199}, {165, 146}, {285, 146}, {165, 252}, {285, 252}};
+    struct {
+        int dx, dy;
+        bool starts;
+        std::uint8_t state;
+    } const starts[] = {{19, 5, false, 1},  {20, 5, true, 2},   {10, 30, true, 3},
+                        {-25, 25, true, 2}, {3, -19, false, 1}, {3, -20, true, 3}};
+    struct {
+        int dx, dy;
+        bool inside;
+    } const zones[] = {{130, 0, false}, {131, 8, true}, {150, -30, true}};
+    for (const TBoardPoint spot : spots) {
+        SCOPED_TRACE(testing::Message() << "caught at " << spot.X << "," << spot.Y);
+        const auto at = [&](int dx, int dy) { return BoardPoint(spot.X + dx, spot.Y + dy); };
+        Puzzle.SelectAt(spot.X, spot.Y);
+        ASSERT_TRUE(SamePoint(Puzzle.Selected, BoardPoint(2, 2)));
+        TDragPointer pointer;
+        pointer.Catch(spot, Puzzle.Anchor);
+        pointer.Confine(0, 0, 600, 400);
+        for (const auto &c : starts) {
+            Puzzle.DragState = 1;
+            const TBoardPoint p = pointer.BoardPosition(at(c.dx, c.dy));
+            EXPECT_EQ(Puzzle.TryStartDrag(p.X, p.Y), c.starts) << c.dx << "," << c.dy;
+            EXPECT_EQ(Puzzle.DragState, c.state) << c.dx << "," << c.dy;
+        }
+        // A row drag reaches the grip zone of the next place 131 to the right.
+        Puzzle.DragState = 1;
+        const TBoardPoint start = pointer.BoardPosition(at(25, 2));
+        ASSERT_TRUE(Puzzle.TryStartDrag(start.X, start.Y));
+        ASSERT_EQ(Puzzle.DragState, 2);
+        pointer.Confine(0, 199, 600, 0);
+        for (const auto &c : zones) {
+            const TBoardPoint p = pointer.BoardPosition(at(c.dx, c.dy));
+            EXPECT_EQ(Puzzle.InGripZone(p.X, p.Y), c.inside) << c.dx << "," << c.dy;
+        }
+        const TLayer before = Puzzle.Body.Current;
+        const TBoardPoint p = pointer.BoardPosition(at(100, 40));
+        Puzzle.Drop(p.X, p.Y);
+        EXPECT_TRUE(SamePoint(Puzzle.Selected, BoardPoint(3, 2)));
+        Puzzle.Body.Current = before;
+        Puzzle.DragState = 0;
+        Puzzle.Deselect();
+    }
 }
 
 TEST_F(Pointer, GripZoneIsTheSquareAroundEveryPlaceCentre)
