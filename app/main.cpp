@@ -63,14 +63,20 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QApplication::translate("main", "A picture-puzzle game: turn pictures into puzzles, solve them and send "
-                                        "them to friends as gifts."));
+                                        "them to friends as gifts.") +
+        QStringLiteral("\n\n") +
+        QApplication::translate("main", "On a Wayland desktop the game runs natively when Qt's Wayland platform "
+                                        "(qt6-wayland) is installed, and through XWayland otherwise. To choose, "
+                                        "start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in "
+                                        "the environment, or with -platform wayland or -platform xcb."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("gift"),
-        QApplication::translate("main", "A gift package (.qlg) to take into the library; a running game takes "
-                                        "it over."),
-        QStringLiteral("[gift]"));
+        QStringLiteral("file"),
+        QApplication::translate("main", "A gift package (.qlg), whose puzzles are added to the library, or a "
+                                        "puzzle file (.ql0), which is copied into the library and opened. A "
+                                        "running game takes either over."),
+        QStringLiteral("[file]"));
     // --help and --version answer without a display. Anything else is judged
     // once the application has taken its own options (-platform, -style) out.
     QStringList raw;

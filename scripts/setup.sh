@@ -19,8 +19,10 @@ packages=(
   xdg-utils
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
-  # running the real window headless
+  # running the real window headless: on X, and natively on a Wayland compositor (Qt's platform,
+  # sway, its screenshots, and the scanner that builds the tests' virtual pointer)
   xvfb xauth xdotool imagemagick
+  qt6-wayland sway grim libwayland-dev
   # the Debian package and its checks (CPack, shlibdeps, validators)
   dpkg-dev file lintian desktop-file-utils appstream
   # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer

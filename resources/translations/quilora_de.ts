@@ -743,7 +743,7 @@ gemacht wurden!</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>Das Bild "%1" kann nicht gelesen werden: %2</translation>
+        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -1245,8 +1245,12 @@ gemacht wurden!</translation>
         <translation>Ein Bilderpuzzlespiel: Machen Sie aus Bildern Puzzles, lösen Sie sie und schicken Sie sie Freunden als Geschenk.</translation>
     </message>
     <message>
-        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
-        <translation>Ein Geschenkpaket (.qlg) zum Annehmen in die Bibliothek; ein laufendes Spiel übernimmt es.</translation>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <translation>Auf einem Wayland-Desktop läuft das Spiel nativ, wenn Qts Wayland-Plattform (qt6-wayland) installiert ist, sonst über XWayland. Zur Wahl starten Sie es mit QT_QPA_PLATFORM=wayland oder QT_QPA_PLATFORM=xcb (X11) in der Umgebung oder mit -platform wayland oder -platform xcb.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
+        <translation>Ein Geschenkpaket (.qlg), dessen Puzzles der Bibliothek hinzugefügt werden, oder eine Puzzledatei (.ql0), die in die Bibliothek kopiert und geöffnet wird. Ein laufendes Spiel übernimmt beides.</translation>
     </message>
 </context>
 </TS>

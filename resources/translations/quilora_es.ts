@@ -1244,8 +1244,12 @@ los que otros hayan hecho para ti.</translation>
         <translation>Un juego de puzles de imágenes: convierte imágenes en puzles, resuélvelos y envíaselos a tus amigos como regalos.</translation>
     </message>
     <message>
-        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
-        <translation>Un paquete de regalo (.qlg) para añadir a la biblioteca; si el juego ya está en marcha, lo recibe él.</translation>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <translation>En un escritorio Wayland el juego se ejecuta de forma nativa si está instalada la plataforma Wayland de Qt (qt6-wayland), y si no, a través de XWayland. Para elegir, inícielo con QT_QPA_PLATFORM=wayland o QT_QPA_PLATFORM=xcb (X11) en el entorno, o con -platform wayland o -platform xcb.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
+        <translation>Un paquete de regalo (.qlg), cuyos puzles se añaden a la biblioteca, o un archivo de puzle (.ql0), que se copia en la biblioteca y se abre. Si el juego ya está en marcha, lo recibe él.</translation>
     </message>
 </context>
 </TS>

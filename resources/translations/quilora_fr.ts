@@ -1244,8 +1244,12 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
         <translation>Un jeu de puzzle en images&#xa0;: transformez des images en puzzles, résolvez-les et offrez-les en cadeau à vos amis.</translation>
     </message>
     <message>
-        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
-        <translation>Un paquet cadeau (.qlg) à ajouter à la bibliothèque&#xa0;; si le jeu est déjà ouvert, c&apos;est lui qui le reçoit.</translation>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <translation>Sur un bureau Wayland, le jeu s&apos;exécute nativement si la plateforme Wayland de Qt (qt6-wayland) est installée, et sinon via XWayland. Pour choisir, lancez-le avec QT_QPA_PLATFORM=wayland ou QT_QPA_PLATFORM=xcb (X11) dans l&apos;environnement, ou avec -platform wayland ou -platform xcb.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
+        <translation>Un paquet cadeau (.qlg), dont les puzzles sont ajoutés à la bibliothèque, ou un fichier de puzzle (.ql0), qui est copié dans la bibliothèque et ouvert. Si le jeu est déjà ouvert, c&apos;est lui qui reçoit l&apos;un comme l&apos;autre.</translation>
     </message>
 </context>
 </TS>

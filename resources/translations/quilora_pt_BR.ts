@@ -1244,8 +1244,12 @@ além de resolver os que foram feitos para você!</translation>
         <translation>Um jogo de quebra-cabeça com imagens: transforme imagens em quebra-cabeças, resolva-os e envie-os de presente aos amigos.</translation>
     </message>
     <message>
-        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
-        <translation>Um pacote de presente (.qlg) para receber na biblioteca; se o jogo já estiver aberto, ele o recebe.</translation>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <translation>Em um desktop Wayland, o jogo roda nativamente quando a plataforma Wayland do Qt (qt6-wayland) está instalada e, caso contrário, pelo XWayland. Para escolher, inicie-o com QT_QPA_PLATFORM=wayland ou QT_QPA_PLATFORM=xcb (X11) no ambiente, ou com -platform wayland ou -platform xcb.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
+        <translation>Um pacote de presente (.qlg), cujos quebra-cabeças são adicionados à biblioteca, ou um arquivo de quebra-cabeça (.ql0), que é copiado para a biblioteca e aberto. Se o jogo já estiver aberto, ele o recebe.</translation>
     </message>
 </context>
 </TS>

@@ -745,7 +745,7 @@ as to solve the puzzles that were made for you!</source>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>Не удаётся прочитать картинку "%1": %2</translation>
+        <translation>Не удаётся прочитать картинку &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -1247,8 +1247,12 @@ as to solve the puzzles that were made for you!</source>
         <translation>Игра-головоломка с картинками: превращайте картинки в головоломки, решайте их и отправляйте друзьям в подарок.</translation>
     </message>
     <message>
-        <source>A gift package (.qlg) to take into the library; a running game takes it over.</source>
-        <translation>Пакет подарка (.qlg) для приёма в библиотеку; уже запущенная игра примет его сама.</translation>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <translation>На рабочем столе Wayland игра работает напрямую, если установлена платформа Wayland для Qt (qt6-wayland), а иначе — через XWayland. Чтобы выбрать, запустите её с QT_QPA_PLATFORM=wayland или QT_QPA_PLATFORM=xcb (X11) в окружении либо с -platform wayland или -platform xcb.</translation>
+    </message>
+    <message>
+        <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
+        <translation>Пакет подарка (.qlg), головоломки которого добавляются в библиотеку, или файл головоломки (.ql0), который копируется в библиотеку и открывается. Уже запущенная игра примет его сама.</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,22 @@
-# Shared by the end-to-end tests: a private program folder, a virtual X
-# server and the real game in it. Source it, then call start_game NAME.
-# Needs Xvfb and xdotool.
+# Shared by the end-to-end tests: a private program folder and the real game
+# in it. Source it, then call start_game NAME for a virtual X server (needs
+# Xvfb and xdotool), or start a display server of your own and set
+# server_pid and game_pid, so both end with the test.
 
 build=$(cd "${1:?usage: $0 BUILD_DIR [SCREENSHOT_DIR]}" && pwd)
 shots=${2:-}
 work=$(mktemp -d)
 display=:$((100 + $$ % 400))
-xvfb_pid=
+server_pid=
 game_pid=
 
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    for pid in $game_pid $server_pid; do
+        kill "$pid" 2>/dev/null || continue
+        i=0
+        while kill -0 "$pid" 2>/dev/null && [ $i -lt 20 ]; do i=$((i + 1)); sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -28,10 +33,10 @@ tool() {
     "$build/bin/quilora-tool" "$@"
 }
 
-# Starts the server and the game, and waits for the window "Quilora - NAME".
+# Starts the X server and the game, and waits for the window "Quilora - NAME".
 start_game() {
     Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
+    server_pid=$!
     export DISPLAY="$display"
     i=0
     until xdotool getdisplaygeometry >/dev/null 2>&1; do

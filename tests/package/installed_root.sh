@@ -54,6 +54,11 @@ echo "== --help and --version"
 "$bin/quilora-tool" --help | grep -q '^  thumbnail FILE OUT.png SIZE$' || fail "quilora-tool --help lacks thumbnail"
 "$bin/quilora" --version | grep -qx 'Quilora [0-9.]*' || fail "quilora --version"
 "$bin/quilora" --help | grep -q -- '--version' || fail "quilora --help"
+for named in .qlg .ql0 QT_QPA_PLATFORM; do
+  "$bin/quilora" --help | grep -qF -- "$named" || fail "quilora --help does not name $named"
+done
+# A Wayland session runs the game natively only with Qt's Wayland platform.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 
 echo "== the tool lists the samples from the XDG library"
 list=$("$bin/quilora-tool" list)

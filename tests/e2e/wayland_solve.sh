@@ -1,0 +1,115 @@
+#!/bin/sh
+# Solves a 3x3 puzzle of the real game with the pointer on a headless Wayland
+# compositor: sway, the game on Qt's wayland platform, and a virtual pointer
+# that catches every cell near a corner and drags it home. Each move is
+# checked on the screen and the win in the puzzle file.
+# Usage: tests/e2e/wayland_solve.sh BUILD_DIR [SCREENSHOT_DIR]
+# Needs sway, grim, python3, Qt's wayland platform in $QUILORA_QT_PLATFORMS (by
+# default in the plugin folder beside the Qt the game links) and the build's
+# tests/virtual_pointer; without them it exits 77 (skipped).
+# QUILORA_CATCH=centre catches the cells at their centres instead: a harness
+# that fails then is broken, one that fails only at the corners is not.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+[ -d "${1:-}" ] || { echo "usage: $0 BUILD_DIR [SCREENSHOT_DIR]"; exit 2; }
+if [ -z "${QUILORA_QT_PLATFORMS:-}" ]; then
+    core=$(ldd "$1/bin/quilora" 2>/dev/null | awk '/libQt6Core/ { print $3 }')
+    QUILORA_QT_PLATFORMS=${core%/*}/qt6/plugins/platforms
+fi
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+for program in sway swaymsg grim python3 setpriv; do
+    command -v "$program" >/dev/null 2>&1 || skip "$program is not installed"
+done
+[ -f "${QUILORA_QT_PLATFORMS:-}/libqwayland-generic.so" ] || skip "Qt's wayland platform is not installed"
+[ -x "${1:-}/tests/virtual_pointer" ] || skip "the virtual pointer was not built (libwayland-dev missing)"
+
+. "$here/common.sh"
+
+columns=3
+rows=3
+cp "$build/tests/virtual_pointer" "$here/pointer_play.py" "$work/"
+python3 "$work/pointer_play.py" picture "$work/cells.bmp" $columns $rows 200
+tool create "$work/cells.bmp" --library "$work/Puzzles" --name Corners --split ${rows}x${columns} \
+    --effect negative --viewport 600x600 >/dev/null
+tool info "$work/Puzzles/Corners.ql0" --header-only >"$work/info.json"
+tool solve "$work/Puzzles/Corners.ql0" >"$work/solution.json"
+echo "solution: $(cat "$work/solution.json")"
+mkdir -p "$work/home" "$work/run" "$work/shots"
+
+# sway refuses to run as root: then the session runs as a user of its own.
+if [ "$(id -u)" -eq 0 ]; then
+    player=quilora-e2e
+    id -u "$player" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$player" ||
+        id -u "$player" >/dev/null
+    chown -R "$player:" "$work"
+    become() { setpriv --reuid="$player" --regid="$player" --init-groups "$@"; }
+else
+    become() { "$@"; }
+fi
+chmod 700 "$work/run"
+# A clean environment; the compositor's sockets once it has made them (set
+# empty, they would stop sway from making its own).
+session() {
+    become env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
+        ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY="$WAYLAND_DISPLAY"} ${SWAYSOCK:+SWAYSOCK="$SWAYSOCK"} "$@"
+}
+
+cat >"$work/sway.conf" <<'CONFIG'
+xwayland disable
+output * resolution 1280x1024 position 0 0 scale 1
+default_border none
+focus_follows_mouse no
+CONFIG
+WAYLAND_DISPLAY=
+SWAYSOCK=
+session env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+server_pid=$!
+i=0
+until WAYLAND_DISPLAY=$(cd "$work/run" && ls wayland-? 2>/dev/null | head -n 1) && [ -n "$WAYLAND_DISPLAY" ] &&
+    SWAYSOCK=$(ls "$work/run"/sway-ipc.*.sock 2>/dev/null | head -n 1) && [ -n "$SWAYSOCK" ] &&
+    session swaymsg -t get_outputs >/dev/null 2>&1; do
+    i=$((i + 1))
+    if [ $i -gt 100 ] || ! kill -0 "$server_pid" 2>/dev/null; then
+        echo "FAIL: sway did not start"; cat "$work/sway.log"; exit 1
+    fi
+    sleep 0.1
+done
+
+started=$(date +%s)
+session env QT_QPA_PLATFORM=wayland "$work/quilora" >"$work/game.log" 2>&1 &
+game_pid=$!
+# What the screen showed when it went wrong, and what the game said.
+give_up() {
+    echo "FAIL: $*"
+    if [ -n "$shots" ]; then
+        session grim "$work/shots/wayland-failed.png" || true
+        cp "$work/shots/"*.png "$shots/" || true
+    fi
+    echo "game log:"; cat "$work/game.log"
+    exit 1
+}
+session python3 "$work/pointer_play.py" play --pointer "$work/virtual_pointer" --title "Quilora - Corners" \
+    --info "$work/info.json" --solution "$work/solution.json" ${shots:+--shots "$work/shots"} \
+    ${QUILORA_CATCH:+--catch "$QUILORA_CATCH"} ||
+    give_up "the pointer did not play the solution"
+
+# The game writes the win into the puzzle file at once.
+i=0
+until tool info "$work/Puzzles/Corners.ql0" --header-only | grep -q '"solved":true'; do
+    i=$((i + 1))
+    [ $i -le 150 ] || give_up "the puzzle file does not say solved"
+    sleep 0.2
+done
+echo "solved in $(($(date +%s) - started)) s from the start of the game"
+if [ -n "$shots" ]; then
+    sleep 1
+    session grim "$work/shots/wayland-solved.png"
+    cp "$work/shots/"*.png "$shots/"
+fi
+echo PASS
