@@ -41,22 +41,27 @@ echo "solution: $(cat "$work/solution.json")"
 mkdir -p "$work/home" "$work/run" "$work/shots"
 
 # sway refuses to run as root: then the session runs as a user of its own.
+player=
 if [ "$(id -u)" -eq 0 ]; then
     player=quilora-e2e
     id -u "$player" >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$player" ||
         id -u "$player" >/dev/null
     chown -R "$player:" "$work"
-    become() { setpriv --reuid="$player" --regid="$player" --init-groups "$@"; }
-else
-    become() { "$@"; }
 fi
 chmod 700 "$work/run"
-# A clean environment; the compositor's sockets once it has made them (set
-# empty, they would stop sway from making its own).
-session() {
-    become env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
+# Becomes the command in the session: the player, a clean environment, and
+# the compositor's sockets once it has made them (set empty, they would stop
+# sway from making its own). Started with & it leaves its own process id in
+# $!, so the test's end stops the program itself.
+session_exec() {
+    set -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
         ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY="$WAYLAND_DISPLAY"} ${SWAYSOCK:+SWAYSOCK="$SWAYSOCK"} "$@"
+    [ -z "$player" ] || set -- setpriv --reuid="$player" --regid="$player" --init-groups "$@"
+    exec "$@"
+}
+session() {
+    (session_exec "$@")
 }
 
 cat >"$work/sway.conf" <<'CONFIG'
@@ -67,7 +72,7 @@ focus_follows_mouse no
 CONFIG
 WAYLAND_DISPLAY=
 SWAYSOCK=
-session env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+session_exec env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 server_pid=$!
 i=0
@@ -82,7 +87,7 @@ until WAYLAND_DISPLAY=$(cd "$work/run" && ls wayland-? 2>/dev/null | head -n 1) 
 done
 
 started=$(date +%s)
-session env QT_QPA_PLATFORM=wayland "$work/quilora" >"$work/game.log" 2>&1 &
+session_exec env QT_QPA_PLATFORM=wayland "$work/quilora" >"$work/game.log" 2>&1 &
 game_pid=$!
 # What the screen showed when it went wrong, and what the game said.
 give_up() {
