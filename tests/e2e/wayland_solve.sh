@@ -113,7 +113,6 @@ until tool info "$work/Puzzles/Corners.ql0" --header-only | grep -q '"solved":tr
 done
 echo "solved in $(($(date +%s) - started)) s from the start of the game"
 if [ -n "$shots" ]; then
-    sleep 1
     session grim "$work/shots/wayland-solved.png"
     cp "$work/shots/"*.png "$shots/"
 fi
