@@ -1,5 +1,6 @@
 #include "app/Prompts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,6 +58,21 @@ void AddPreview(QFileDialog &dialog)
     });
 }
 
+// The window a box or dialog belongs over: the caller's window, or the one
+// the player is in; while a dialog of that window is open, that dialog, so
+// the compositor places the box over what the player sees.
+QWidget *OwnerWindow(QWidget *parent)
+{
+    QWidget *owner = parent ? parent->window() : QApplication::activeWindow();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == owner)
+        return owner;
+    for (QWidget *above = modal->parentWidget(); above; above = above->parentWidget())
+        if (above->window() == owner)
+            return modal;
+    return owner ? owner : modal;
+}
+
 class TDialogPrompts : public TPrompts
 {
 public:
@@ -64,7 +80,9 @@ public:
                                         QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override
     {
-        QMessageBox box(icon, caption, text, buttons, parent);
+        QMessageBox box(icon, caption, text, buttons, OwnerWindow(parent));
+        // Names and texts from files are shown as they are, never as markup.
+        box.setTextFormat(Qt::PlainText);
         if (defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(defaultButton);
         const int answer = box.exec();
@@ -77,7 +95,7 @@ public:
 
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override
     {
-        QFileDialog dialog(parent, caption, folder, filter);
+        QFileDialog dialog(OwnerWindow(parent), caption, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::ReadOnly);
@@ -93,7 +111,7 @@ public:
     QString SaveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                          const QString &filter) override
     {
-        QFileDialog dialog(parent, caption, suggestedPath, filter);
+        QFileDialog dialog(OwnerWindow(parent), caption, suggestedPath, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         const QStringList extensions = FilterExtensions(filter);
