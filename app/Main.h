@@ -54,8 +54,9 @@ public:
     explicit TQuiloraMainForm(const QString &startArgument = QString(), QWidget *parent = nullptr);
     ~TQuiloraMainForm() override;
 
-    // A second start handed over its argument (a gift or puzzle file, or nothing).
-    TSingleInstance::THandling WMCopyData(const QString &argument);
+    // A second start handed over its argument (a gift or puzzle file, or
+    // nothing): the window comes forward, then the file is taken.
+    TSingleInstance::THandling WMCopyData(const THandOver &handOver);
 
     TOpenForm *OpenForm();
     TExampleForm *ExampleForm();

@@ -7,6 +7,7 @@
 #include "app/QLExampleSolve.h"
 #include "app/QLGiftAim.h"
 #include "app/QLOpen.h"
+#include "app/QLWindowFront.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
@@ -553,7 +554,7 @@ void TQuiloraMainForm::ShowExample()
 
 // --- Hand-over from a second start ------------------------------------------------
 
-TSingleInstance::THandling TQuiloraMainForm::WMCopyData(const QString &argument)
+TSingleInstance::THandling TQuiloraMainForm::WMCopyData(const THandOver &handOver)
 {
     // The puzzle is busy; the hand-over is offered again as soon as it is free.
     if (FTangling || FPumping > 0)
@@ -571,12 +572,10 @@ TSingleInstance::THandling TQuiloraMainForm::WMCopyData(const QString &argument)
     if (FOpenForm && FOpenForm->isVisible())
         FOpenForm->CancelBitBtn->click();
 
-    if (!argument.isEmpty()) {
-        Guarded([this, argument] { TakeFile(argument, false); });
+    // Forward first, so what taking the file says shows over the window.
+    BringWindowForward(*this, handOver.ActivationToken);
+    if (!handOver.Argument.isEmpty()) {
+        Guarded([this, &handOver] { TakeFile(handOver.Argument, false); });
     }
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
     return TSingleInstance::THandling::Handled;
 }

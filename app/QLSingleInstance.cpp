@@ -35,16 +35,45 @@ constexpr int ListenCheckMs = 1000;
 constexpr int BusyRetryMs = 100;
 } // namespace
 
-QByteArray EncodeHandOver(const QString &argument)
+namespace
+{
+void AppendFrame(QByteArray &frames, QByteArrayView text)
+{
+    AppendInt32(frames, std::int32_t(text.size()));
+    frames.append(text);
+}
+} // namespace
+
+bool IsActivationToken(QByteArrayView token)
+{
+    if (token.isEmpty() || token.size() > MaxActivationTokenBytes)
+        return false;
+    for (const char byte : token)
+        if (byte <= ' ' || byte > '~')
+            return false;
+    return true;
+}
+
+QByteArray LaunchActivationToken()
+{
+    for (const char *name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const QByteArray token = qgetenv(name);
+        if (IsActivationToken(token))
+            return token;
+    }
+    return {};
+}
+
+QByteArray EncodeHandOver(const QString &argument, const QByteArray &activationToken)
 {
     const QByteArray text = argument.toUtf8();
     if (text.size() > MaxHandOverBytes)
         return {};
-    QByteArray frame;
-    frame.reserve(4 + text.size());
-    AppendInt32(frame, std::int32_t(text.size()));
-    frame.append(text);
-    return frame;
+    QByteArray frames;
+    if (IsActivationToken(activationToken))
+        AppendFrame(frames, ActivationMark + activationToken);
+    AppendFrame(frames, text);
+    return frames;
 }
 
 THandOverReader::TState THandOverReader::Feed(QByteArrayView bytes)
@@ -55,22 +84,41 @@ THandOverReader::TState THandOverReader::Feed(QByteArrayView bytes)
         return FState;
     }
     FBuffer.append(bytes);
-    if (FBuffer.size() < 4)
-        return FState;
-    const std::int32_t length = GetInt32(FBuffer.constData());
-    if (length < 0 || length > MaxHandOverBytes || FBuffer.size() > 4 + qsizetype(length)) {
+    FState = TakeFrames();
+    if (FState != TState::NeedMore)
         FBuffer.clear();
-        return FState = TState::Invalid;
+    return FState;
+}
+
+THandOverReader::TState THandOverReader::TakeFrames()
+{
+    for (;;) {
+        if (FBuffer.size() < 4)
+            return TState::NeedMore;
+        const std::int32_t length = GetInt32(FBuffer.constData());
+        if (length < 0 || length > MaxHandOverBytes)
+            return TState::Invalid;
+        if (FBuffer.size() < 4 + qsizetype(length))
+            return TState::NeedMore;
+        const QByteArrayView text = QByteArrayView(FBuffer).sliced(4, length);
+        if (text.startsWith('\0')) {
+            // At most one activation frame, before the argument.
+            if (FHasToken || !text.startsWith(ActivationMark) || !IsActivationToken(text.sliced(ActivationMark.size())))
+                return TState::Invalid;
+            FHandOver.ActivationToken = text.sliced(ActivationMark.size()).toByteArray();
+            FHasToken = true;
+            FBuffer.remove(0, 4 + length);
+            continue;
+        }
+        if (FBuffer.size() > 4 + qsizetype(length))
+            return TState::Invalid;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString argument = utf8.decode(text);
+        if (utf8.hasError() || argument.contains(QChar(0)))
+            return TState::Invalid;
+        FHandOver.Argument = std::move(argument);
+        return TState::Complete;
     }
-    if (FBuffer.size() < 4 + qsizetype(length))
-        return FState;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(FBuffer).sliced(4));
-    FBuffer.clear();
-    if (utf8.hasError() || text.contains(QChar(0)))
-        return FState = TState::Invalid;
-    FArgument = std::move(text);
-    return FState = TState::Complete;
 }
 
 QString InstanceServerName()
@@ -119,16 +167,25 @@ bool TSingleInstance::IsListening() const
     return FServer && FServer->isListening();
 }
 
-TSingleInstance::TRole TSingleInstance::Start(const QString &argument)
+TSingleInstance::TRole TSingleInstance::Start(const QString &argument, const QByteArray &activationToken)
 {
-    QByteArray frame = EncodeHandOver(argument);
-    if (frame.isEmpty()) {
+    QString handedOver = argument;
+    if (EncodeHandOver(argument).isEmpty()) {
         qWarning("quilora: the file name is too long to hand over; bringing the running game to the front");
-        frame = EncodeHandOver(QString());
+        handedOver.clear();
     }
+    QByteArray frames = EncodeHandOver(handedOver, activationToken);
+    const QByteArray argumentFrame = EncodeHandOver(handedOver);
     const QDeadlineTimer deadline(StartTryMs);
     for (;;) {
-        if (Deliver(frame) == TDelivery::Delivered)
+        TDelivery delivery = Deliver(frames);
+        if (delivery == TDelivery::Lost && frames != argumentFrame) {
+            // A game of an earlier version refuses the activation frame; it
+            // still takes the argument alone.
+            frames = argumentFrame;
+            delivery = Deliver(frames);
+        }
+        if (delivery == TDelivery::Delivered)
             return TRole::HandedOver;
         if (FLock.tryLock(0)) {
             Listen();
@@ -221,9 +278,16 @@ void TSingleInstance::ReadFrom(QLocalSocket *socket)
     if (state == THandOverReader::TState::Invalid) {
         socket->abort();
     } else if (state == THandOverReader::TState::Complete) {
-        FQueue.append({socket, reader->Argument()});
-        HandleQueue();
+        FQueue.append({socket, reader->HandOver()});
+        // Not from inside the socket's signal: the handler may wait for the
+        // player, and the socket may go away meanwhile.
+        HandleQueueLater();
     }
+}
+
+void TSingleInstance::HandleQueueLater(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, this, &TSingleInstance::HandleQueue);
 }
 
 void TSingleInstance::HandleQueue()
@@ -237,14 +301,14 @@ void TSingleInstance::HandleQueue()
         THandling handling = THandling::Handled;
         try {
             if (FHandler)
-                handling = FHandler(FQueue.first().Argument);
+                handling = FHandler(FQueue.first().HandOver);
         } catch (const std::exception &error) {
             qWarning("quilora: hand-over failed: %s", error.what());
         }
         if (handling == THandling::Busy) {
             // The sender is answered only once the argument has been handled.
             FHandling = false;
-            QTimer::singleShot(BusyRetryMs, this, &TSingleInstance::HandleQueue);
+            HandleQueueLater(BusyRetryMs);
             return;
         }
         const TPending pending = FQueue.takeFirst();

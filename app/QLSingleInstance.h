@@ -15,30 +15,60 @@
 class QLocalServer;
 class QLocalSocket;
 
-// The hand-over from a second start to the running game: a 4-byte
-// little-endian length, then the argument in UTF-8. The running game answers
-// with one acknowledge byte once it has handled the argument.
+// The hand-over from a second start to the running game: frames of a 4-byte
+// little-endian length and UTF-8 text. The last frame is the argument. An
+// activation frame may come before it: its text is ActivationMark followed by
+// the token the desktop gave the second start, with which the running game may
+// bring its window forward. A text that starts with a zero character cannot be
+// an argument, so a game that knows no activation frame refuses it whole. The
+// running game answers with one acknowledge byte once it has handled the
+// argument.
 constexpr qint32 MaxHandOverBytes = 64 * 1024;
+constexpr qsizetype MaxActivationTokenBytes = 1024;
 constexpr char HandOverAcknowledge = '\x06';
+inline const QByteArray ActivationMark = QByteArrayLiteral("\0activation-token:");
 
-// The frame for an argument; empty when the argument is too long to hand over.
-QByteArray EncodeHandOver(const QString &argument);
+// What a second start hands over.
+struct THandOver {
+    QString Argument;
+    QByteArray ActivationToken = {}; // empty when the second start was given none
+};
 
-// Collects the bytes of one frame as they arrive.
+// Whether a token may travel in an activation frame: printable ASCII without
+// spaces, as desktops make them, within MaxActivationTokenBytes.
+bool IsActivationToken(QByteArrayView token);
+
+// The token the desktop gave this start to bring a window forward with
+// (XDG_ACTIVATION_TOKEN on Wayland, DESKTOP_STARTUP_ID on X11); empty when
+// there is none or it is not one IsActivationToken accepts.
+QByteArray LaunchActivationToken();
+
+// The frames for an argument and token; empty when the argument is too long to
+// hand over. Without a token it is the argument frame alone.
+QByteArray EncodeHandOver(const QString &argument, const QByteArray &activationToken = {});
+
+// Collects the bytes of one hand-over as they arrive.
 class THandOverReader
 {
 public:
     enum class TState { NeedMore, Complete, Invalid };
 
     // Adds bytes; Invalid for a length beyond MaxHandOverBytes, bytes past the
-    // frame, text that is not UTF-8 or contains a zero character.
+    // argument frame, text that is not UTF-8, an argument with a zero
+    // character, or an activation frame that is not one EncodeHandOver makes.
     TState Feed(QByteArrayView bytes);
     TState State() const { return FState; }
-    const QString &Argument() const { return FArgument; }
+    const QString &Argument() const { return FHandOver.Argument; }
+    const QByteArray &ActivationToken() const { return FHandOver.ActivationToken; }
+    const THandOver &HandOver() const { return FHandOver; }
 
 private:
+    // Takes the whole frames out of the buffer.
+    TState TakeFrames();
+
     QByteArray FBuffer;
-    QString FArgument;
+    THandOver FHandOver;
+    bool FHasToken = false;
     TState FState = TState::NeedMore;
 };
 
@@ -65,13 +95,15 @@ public:
 
     // Running: this process is the game and now listens (also when the name
     // could not be taken: the game then runs on its own). HandedOver: the
-    // running game has handled the argument; this process should end.
-    TRole Start(const QString &argument);
+    // running game has handled the argument; this process should end. The
+    // activation token goes along, so the running game may come forward.
+    TRole Start(const QString &argument, const QByteArray &activationToken = {});
 
     enum class THandling { Handled, Busy };
-    using THandler = std::function<THandling(const QString &)>;
+    using THandler = std::function<THandling(const THandOver &)>;
 
-    // Called on the event loop for each argument handed over, one at a time.
+    // Called from the event loop for each hand-over, one at a time, never from
+    // inside a socket's signal (the handler may wait for the player).
     // Handled: the sender is answered now. Busy: the argument is offered again
     // a little later, and the sender keeps waiting until it is handled.
     void SetHandler(THandler handler) { FHandler = std::move(handler); }
@@ -86,11 +118,13 @@ private:
     void KeepListening();
     void AcceptConnections();
     void ReadFrom(QLocalSocket *socket);
+    void HandleQueueLater(int milliseconds = 0);
     void HandleQueue();
 
+    // A sender that went away meanwhile leaves Socket null: nobody to answer.
     struct TPending {
         QPointer<QLocalSocket> Socket;
-        QString Argument;
+        THandOver HandOver;
     };
 
     QString FServerName;

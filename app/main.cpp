@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     const QString argument = HandOverArgument(parser.positionalArguments().value(0));
 
     TSingleInstance instance;
-    if (instance.Start(argument) == TSingleInstance::TRole::HandedOver)
+    if (instance.Start(argument, LaunchActivationToken()) == TSingleInstance::TRole::HandedOver)
         return 0;
     // Only the first instance: a later start waiting on the first stays easy to end.
     CatchEndSignals();
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     // Every window shows the program's icon; the main window has read it already.
     QApplication::setWindowIcon(mainForm.windowIcon());
     TQLDataModule dataModule;
-    instance.SetHandler([&mainForm](const QString &handedOver) { return mainForm.WMCopyData(handedOver); });
+    instance.SetHandler([&mainForm](const THandOver &handedOver) { return mainForm.WMCopyData(handedOver); });
     mainForm.show();
     CloseOnEndSignals(mainForm);
     CleanMailOutbox();

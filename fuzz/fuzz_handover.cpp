@@ -10,8 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Whole, then in the pieces a socket may deliver.
     THandOverReader whole;
     const THandOverReader::TState state = whole.Feed(bytes);
-    if (state == THandOverReader::TState::Complete && EncodeHandOver(whole.Argument()) != bytes)
-        __builtin_trap(); // a frame read whole must be the frame of its argument
+    if (state == THandOverReader::TState::Complete &&
+        EncodeHandOver(whole.Argument(), whole.ActivationToken()) != bytes)
+        __builtin_trap(); // frames read whole must be the frames of their argument and token
     THandOverReader pieces;
     const qsizetype step = size > 0 ? 1 + data[0] % 7 : 1;
     THandOverReader::TState last = THandOverReader::TState::NeedMore;

@@ -566,7 +566,7 @@ TEST_P(HandedOverPuzzleTest, IsCopiedIntoTheLibraryAndOpenedLikeADroppedOne)
     } else {
         StartWithChangedCat();
         Fake.Answers = {QMessageBox::No};
-        EXPECT_EQ(Form->WMCopyData(path), TSingleInstance::THandling::Handled);
+        EXPECT_EQ(Form->WMCopyData({path}), TSingleInstance::THandling::Handled);
         Idle();
     }
     if (c.Damaged) {

@@ -350,7 +350,7 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
             disabled += action->isEnabled() ? 0 : 1;
         handlers = Form->BoardHandlersAttached();
         // A second start waits: its argument is not handled inside the animation.
-        handOver = Form->WMCopyData(QString());
+        handOver = Form->WMCopyData({});
         Form->ActionListUpdate(); // an idle pass in the middle changes nothing
         for (const QAction *action : Form->Commands())
             disabled -= action->isEnabled() ? 1 : 0;
@@ -360,7 +360,7 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     EXPECT_EQ(disabled, 55);
     EXPECT_FALSE(handlers);
     EXPECT_EQ(handOver, TSingleInstance::THandling::Busy);
-    EXPECT_EQ(Form->WMCopyData(QString()), TSingleInstance::THandling::Handled);
+    EXPECT_EQ(Form->WMCopyData({}), TSingleInstance::THandling::Handled);
     EXPECT_TRUE(Form->BoardHandlersAttached());
     EXPECT_TRUE(A("ExitAction")->isEnabled());
     EXPECT_TRUE(Form->Puzzle()->PositionChanged);
@@ -974,7 +974,7 @@ TEST_F(MainBoardTest, AHandOverClosesTheBrowserAndTakesTheGift)
     bool browserOpen = false;
     WhenModal([&](QWidget *modal) {
         browserOpen = qobject_cast<TOpenForm *>(modal) != nullptr;
-        Form->WMCopyData(Folder.Path(QStringLiteral("handed.qlg")));
+        Form->WMCopyData({Folder.Path(QStringLiteral("handed.qlg"))});
     });
     Run("OpenAction");
     EXPECT_TRUE(browserOpen);
