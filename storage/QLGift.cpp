@@ -57,8 +57,28 @@ QByteArray ResetCopy(const QString &name, const TWorkCopy &work)
     return reset;
 }
 
-// `leftOut` says, for each puzzle left out, why.
-QString TakeMessage(int added, bool damaged, const QStringList &leftOut)
+// The puzzles a gift left out: why, for the first few, and how many in all.
+class TLeftOut
+{
+public:
+    // A message names this many; the rest are counted.
+    static constexpr int NamedAtMost = 10;
+
+    void Add(const QString &reason)
+    {
+        if (FReasons.size() < NamedAtMost)
+            FReasons.append(reason);
+        ++FCount;
+    }
+    int Count() const { return FCount; }
+    const QStringList &Reasons() const { return FReasons; }
+
+private:
+    QStringList FReasons;
+    int FCount = 0;
+};
+
+QString TakeMessage(int added, bool damaged, const TLeftOut &leftOut)
 {
     // A language file keeps its say over the count's wording; the catalogues
     // bring each language's plural forms.
@@ -70,8 +90,10 @@ QString TakeMessage(int added, bool damaged, const QStringList &leftOut)
     if (damaged)
         message += TMessages::Translate(" The gift package is damaged: the puzzles after the damaged part "
                                         "could not be added.");
-    for (const QString &reason : leftOut)
+    for (const QString &reason : leftOut.Reasons())
         message += TMessages::Translate(" A puzzle was left out:") + QLatin1Char(' ') + reason;
+    if (const int unnamed = leftOut.Count() - int(leftOut.Reasons().size()); unnamed > 0)
+        message += TMessages::Translate(" And %n more puzzles were left out.", nullptr, unnamed);
     return message;
 }
 
@@ -146,7 +168,7 @@ TTakeResult TakeGift(const QString &fileName)
     const QByteArray package = ReadWholeFile(fileName, QT_TRANSLATE_NOOP("TMessages", "gift package"), MaxGiftFileSize);
     TByteReader reader(package);
     TTakeResult result;
-    QStringList leftOut;
+    TLeftOut leftOut;
     std::int32_t count = 0;
     if (reader.Remaining() < 4)
         result.Damaged = true;
@@ -166,7 +188,7 @@ TTakeResult TakeGift(const QString &fileName)
         // refused when opened, and cost time at every listing: it stays out.
         const QString problem = OversizedPicturesProblem(entry->Puzzle, name);
         if (!problem.isEmpty()) {
-            leftOut.append(problem);
+            leftOut.Add(problem);
             continue;
         }
         const QString unique = UniquePuzzleName(name);
@@ -179,6 +201,7 @@ TTakeResult TakeGift(const QString &fileName)
         if (++result.Added == 1)
             result.FirstName = unique;
     }
+    result.LeftOut = leftOut.Count();
     result.Message = TakeMessage(result.Added, result.Damaged, leftOut);
     return result;
 }

@@ -19,7 +19,8 @@ QByteArrayView FirstGiftPuzzle(QByteArrayView package);
 struct TTakeResult {
     int Added = 0;
     QString FirstName;    // library name of the first puzzle added; empty when none
-    QString Message;      // what to tell the player, translated
+    int LeftOut = 0;      // puzzles refused for pictures larger than this program writes
+    QString Message;      // what to tell the player, translated: the first few left out by name, the rest counted
     bool Damaged = false; // the package ended inside an entry
 };
 

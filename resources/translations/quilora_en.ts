@@ -24,5 +24,12 @@
             <numerusform>%n fresh puzzles are added.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> And %n more puzzles were left out.</source>
+        <translation>
+            <numerusform> And %n more puzzle was left out.</numerusform>
+            <numerusform> And %n more puzzles were left out.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

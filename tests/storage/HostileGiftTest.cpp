@@ -11,7 +11,6 @@
 
 #include <QFile>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,7 +37,7 @@ QByteArray Thumbnail(int width, int height)
 }
 
 // A gift package of the given names and puzzle files.
-QByteArray Package(std::initializer_list<std::pair<const char *, QByteArray>> entries)
+QByteArray Package(const QList<std::pair<QByteArray, QByteArray>> &entries)
 {
     QByteArray package;
     AppendInt32(package, std::int32_t(entries.size()));
@@ -108,6 +107,37 @@ INSTANTIATE_TEST_SUITE_P(
         THostileCase{"MoreBytesThanAThumbnailTakes",
                      [] { return Thumbnail(100, 60) + QByteArray(MaxThumbnailBytes, '\0'); }, "more than"}),
     CaseName::ByName());
+
+TEST(HostilePuzzle, AGiftOfManyRefusedPuzzlesNamesTheFirstFewAndCountsTheRest)
+{
+    TTestFolder folder;
+    SavedPuzzle(folder, QStringLiteral("Fine"));
+    const QByteArray fine = folder.Read(QStringLiteral("Fine.ql0"));
+    QFile::remove(PuzzleFileName(QStringLiteral("Fine")));
+    const QByteArray hostile = Rebuilt(fine, {{}, Thumbnail(297, 100), {}});
+    QList<std::pair<QByteArray, QByteArray>> entries;
+    for (int i = 0; i < 25; ++i)
+        entries.append({"Wide" + QByteArray::number(i), hostile});
+    entries.append({"Fine", fine});
+    const TTakeResult result = TakeGift(folder.Write(QStringLiteral("gift.qlg"), Package(entries)));
+    EXPECT_EQ(result.Added, 1);
+    EXPECT_EQ(result.LeftOut, 25);
+    const std::string message = result.Message.toStdString();
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(result.Message.contains(QStringLiteral("\"Wide%1 (thumbnail)\"").arg(i)), i < 10) << i << message;
+    EXPECT_TRUE(result.Message.endsWith(QStringLiteral(" And 15 more puzzles were left out."))) << message;
+    EXPECT_EQ(result.Message.count(QStringLiteral("A puzzle was left out:")), 10) << message;
+
+    // Only the ones past the named are counted; one past them is still counted as one.
+    entries.remove(0, 14);
+    const TTakeResult eleven = TakeGift(folder.Write(QStringLiteral("eleven.qlg"), Package(entries)));
+    EXPECT_TRUE(eleven.Message.endsWith(QStringLiteral(" And 1 more puzzle was left out.")))
+        << eleven.Message.toStdString();
+    entries.remove(0, 1);
+    const TTakeResult ten = TakeGift(folder.Write(QStringLiteral("ten.qlg"), Package(entries)));
+    EXPECT_EQ(ten.Message.count(QStringLiteral("A puzzle was left out:")), 10);
+    EXPECT_FALSE(ten.Message.contains(QStringLiteral("more"))) << ten.Message.toStdString();
+}
 
 TEST(HostilePuzzle, ThumbnailsAsLargeAsTheBoxAllowsAreKept)
 {

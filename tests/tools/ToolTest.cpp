@@ -331,8 +331,9 @@ TEST_F(ToolTest, PackAndTakeMoveFreshPuzzlesBetweenLibraries)
     const QString other = Folder.Path(QStringLiteral("other"));
     const TRun taken = Tool({QStringLiteral("take"), gift, QStringLiteral("--library"), other});
     ExpectDone(taken);
-    EXPECT_EQ(taken.Object(),
-              (QJsonObject{{"added", 2}, {"first", "apple"}, {"message", "2 fresh puzzles are added."}}));
+    EXPECT_EQ(
+        taken.Object(),
+        (QJsonObject{{"added", 2}, {"first", "apple"}, {"leftOut", 0}, {"message", "2 fresh puzzles are added."}}));
     const QJsonArray rows = Tool({QStringLiteral("list"), QStringLiteral("--library"), other}).Json().toArray();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].toObject()["name"], "Zed");

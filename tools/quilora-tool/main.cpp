@@ -320,6 +320,7 @@ int Take(const QStringList &args)
     const TTakeResult result = TakeGift(gift);
     PrintJson(QJsonDocument(QJsonObject{{QStringLiteral("added"), result.Added},
                                         {QStringLiteral("first"), result.FirstName},
+                                        {QStringLiteral("leftOut"), result.LeftOut},
                                         {QStringLiteral("message"), result.Message}}));
     return 0;
 }
