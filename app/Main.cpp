@@ -239,7 +239,7 @@ QFrame *MenuSeparator(QWidget *parent, QFrame::Shape shape)
 TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent)
     : QMainWindow(parent), FStartArgument(startArgument)
 {
-    OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    OpenUrl = [this](const QUrl &url) { return OpenWithDesktop(url); };
     setObjectName(QStringLiteral("QuiloraMainForm"));
     SetCaption(QString());
     setWindowIcon(ProgramIcon());
@@ -438,10 +438,12 @@ void TQuiloraMainForm::CreateCommands()
                &F::TangleActionExecute);
     AddCommand(QStringLiteral("DescriptionAction"), edit, QT_TR_NOOP("&Description..."),
                QT_TR_NOOP("View/Edit description"), &F::DescriptionActionExecute);
-    AddCommand(QStringLiteral("EmptyRowAction"), edit, QT_TR_NOOP("Empty &Row"), QT_TR_NOOP("Empty row"),
-               &F::EmptyRowActionExecute, true);
-    AddCommand(QStringLiteral("EmptyColumnAction"), edit, QT_TR_NOOP("Empty &Column"), QT_TR_NOOP("Empty column"),
-               &F::EmptyRowActionExecute, true);
+    for (QAction *line : {AddCommand(QStringLiteral("EmptyRowAction"), edit, QT_TR_NOOP("Empty &Row"),
+                                     QT_TR_NOOP("Empty row"), nullptr, true),
+                          AddCommand(QStringLiteral("EmptyColumnAction"), edit, QT_TR_NOOP("Empty &Column"),
+                                     QT_TR_NOOP("Empty column"), nullptr, true)})
+        connect(line, &QAction::triggered, this,
+                [this, line] { Guarded([this, line] { EmptyRowActionExecute(line); }); });
     AddCommand(QStringLiteral("SemiEffectAction"), edit, QT_TR_NOOP("&SemiEffect"),
                QT_TR_NOOP("Do not apply the effect for selected cells"), &F::SemiEffectActionExecute, true);
     AddCommand(QStringLiteral("AboutAction"), help, QT_TR_NOOP("&About..."), nullptr, &F::AboutActionExecute);
@@ -804,6 +806,74 @@ void TQuiloraMainForm::UpdateEffectKind()
     }
 }
 
+// --- The board choices ---------------------------------------------------------
+
+TBoardChoices TQuiloraMainForm::MarkedChoices() const
+{
+    TBoardChoices choices;
+    GetSplitSize(choices.Rows, choices.Columns);
+    choices.EmptyRow = Checked(QStringLiteral("EmptyRowAction"));
+    choices.EmptyColumn = Checked(QStringLiteral("EmptyColumnAction"));
+    choices.SemiEffect = Checked(QStringLiteral("SemiEffectAction"));
+    for (const char *name : EffectCommands)
+        if (const QAction *action = Action(QString::fromLatin1(name)); action->isChecked())
+            choices.Effect = TEffectKind(action->data().toInt());
+    return choices;
+}
+
+std::optional<bool> TQuiloraMainForm::ChoiceMark(const TBoardChoices &choices, const QString &name) const
+{
+    if (name == QLatin1String("EmptyRowAction"))
+        return choices.EmptyRow;
+    if (name == QLatin1String("EmptyColumnAction"))
+        return choices.EmptyColumn;
+    if (name == QLatin1String("SemiEffectAction"))
+        return choices.SemiEffect;
+    const QAction *action = Action(name);
+    if (!action)
+        return std::nullopt;
+    const QString category = action->property("Category").toString();
+    if (category == QLatin1String("Split"))
+        return name == QStringLiteral("Action%1x%2").arg(choices.Rows).arg(choices.Columns);
+    if (category == QLatin1String("Effect"))
+        return action->data().toInt() == int(choices.Effect);
+    return std::nullopt;
+}
+
+void TQuiloraMainForm::MarkChoices(const TBoardChoices &choices)
+{
+    for (QAction *action : std::as_const(FCommands))
+        if (const std::optional<bool> checked = ChoiceMark(choices, action->objectName()))
+            action->setChecked(*checked);
+    UpdateEffectKind();
+}
+
+void TQuiloraMainForm::ShowPuzzleChoices()
+{
+    if (!FPuzzle)
+        return;
+    // Marks that showed no puzzle were the choices for New.
+    if (!FMarksShowPuzzle)
+        FNewChoices = MarkedChoices();
+    FMarksShowPuzzle = true;
+    const TBody &body = FPuzzle->Body;
+    MarkChoices(
+        {body.Rows, body.Columns, body.EmptyRow != 0, body.EmptyColumn != 0, FPuzzle->Effect, FPuzzle->SemiEffect});
+}
+
+void TQuiloraMainForm::ShowNewChoices()
+{
+    if (!FMarksShowPuzzle)
+        return;
+    FMarksShowPuzzle = false;
+    MarkChoices(FNewChoices);
+}
+
+TBoardChoices TQuiloraMainForm::NewChoices() const
+{
+    return FMarksShowPuzzle ? FNewChoices : MarkedChoices();
+}
+
 void TQuiloraMainForm::SetCaption(const QString &name)
 {
     setWindowTitle(name.isEmpty() ? QStringLiteral("Quilora") : QStringLiteral("Quilora - ") + name);
@@ -851,7 +921,8 @@ bool TQuiloraMainForm::SemiEffect() const
 }
 bool TQuiloraMainForm::GridShown() const
 {
-    return Checked(QStringLiteral("GridAction"));
+    // A solved puzzle shows its picture whole; the player's choice stays for play.
+    return Checked(QStringLiteral("GridAction")) && !(FPuzzle && FPuzzle->Solved);
 }
 QColor TQuiloraMainForm::BackgroundColor() const
 {
@@ -934,6 +1005,8 @@ void TQuiloraMainForm::ClearBoard()
 
 void TQuiloraMainForm::RestoreChoices()
 {
+    // The stored board choices are the ones for New.
+    ShowNewChoices();
     const TSettingsFile settings(SettingsFileName());
     for (const char *item : StoredChoices) {
         const QString name = QString::fromLatin1(item);
@@ -951,18 +1024,22 @@ void TQuiloraMainForm::RestoreChoices()
         action->setChecked(settings.ReadBool(MainSection, name + QStringLiteral("_Checked"), action->isChecked()));
     }
     UpdateEffectKind();
+    ShowPuzzleChoices();
 }
 
 void TQuiloraMainForm::StoreChoices()
 {
     TSettingsFile settings(SettingsFileName());
     StorePlacement(*this, settings);
+    // The board choices kept are the ones for New, not the open puzzle's.
+    const TBoardChoices forNew = NewChoices();
     for (const char *item : StoredChoices) {
         const QString name = QString::fromLatin1(item);
         if (name == QLatin1String("CommonSpeedBar"))
             settings.WriteString(MainSection, name + QStringLiteral("_Align"), AlignName(toolBarArea(FSpeedBar)));
         else
-            settings.WriteBool(MainSection, name + QStringLiteral("_Checked"), Action(name)->isChecked());
+            settings.WriteBool(MainSection, name + QStringLiteral("_Checked"),
+                               ChoiceMark(forNew, name).value_or(Action(name)->isChecked()));
     }
     settings.Save();
 }

@@ -43,6 +43,17 @@ QString GiftLetter(const QString &downloadAddress);
 // Where the program can be downloaded: a setting, with the project's page as default.
 QString GiftDownloadAddress(const QString &settingsPath);
 
+// What a board is built from: the split, the empty lines and the effect.
+struct TBoardChoices {
+    int Rows = 2;
+    int Columns = 2;
+    bool EmptyRow = false;
+    bool EmptyColumn = false;
+    TEffectKind Effect = ekTransparent;
+    bool SemiEffect = false;
+    bool operator==(const TBoardChoices &) const = default;
+};
+
 // The game's one working window: it owns the current puzzle, shows its board and
 // offers every command.
 class TQuiloraMainForm : public QMainWindow, public TPuzzleHost
@@ -163,7 +174,7 @@ public:
     void ShowSolutionActionExecute();
     void TangleActionExecute();
     void DescriptionActionExecute();
-    void EmptyRowActionExecute();
+    void EmptyRowActionExecute(QAction *action);
     void SemiEffectActionExecute();
     void Action2x2Execute(QAction *action);
     void ObscureActionExecute(QAction *action);
@@ -220,8 +231,24 @@ private:
     void CloseCurrentPuzzle(); // the board is cleared and the caption is the program's
     void SetCaption(const QString &name);
     void RunGridCommand();
+    // The split, empty line and effect marks show the open puzzle's own values;
+    // the choices for the next new puzzle are kept aside meanwhile.
+    TBoardChoices MarkedChoices() const;
+    void MarkChoices(const TBoardChoices &choices);
+    // The check a choice gives the mark of that name; none for other commands.
+    std::optional<bool> ChoiceMark(const TBoardChoices &choices, const QString &name) const;
+    void ShowPuzzleChoices();
+    void ShowNewChoices();
+    TBoardChoices NewChoices() const;
+    // Says where the help lies when it cannot be shown, and offers its path.
+    void ExplainHelpFailure(const QString &path);
+    // Hands a local file to the desktop's opener; false when that fails at
+    // once, and a failure found later is explained then.
+    bool OpenWithDesktop(const QUrl &url);
     bool CheckVersion();
-    bool AskSaveName();
+    // ownName: the name the puzzle had, which it may keep without a question.
+    bool AskSaveName(const QString &ownName, bool &replaces);
+    void SavePuzzle(const QString &ownName);
     bool EnsureTangled();
     void RebuildEditedPuzzle();
     void StepPuzzle(bool forward);
@@ -262,8 +289,10 @@ private:
     void StartPlayRecord(bool keptProgress);
     void RecordVictory();
     void KeepProgress();
-    // The puzzle's results are gone (deleted, or tangled anew).
+    // The puzzle's results are gone (deleted or replaced).
     void ForgetResults(const QString &name);
+    // Its unfinished game is gone (tangled anew); the results stay.
+    void DropProgress(const QString &name);
     // Runs work on the results file; a failure there never stops the game.
     void WithPlayRecords(const std::function<void(TPlayRecords &)> &work);
     bool HasPlayRecord() const;
@@ -275,6 +304,9 @@ private:
     std::unique_ptr<TPuzzle> FPuzzle;
     quint64 FPuzzleGeneration = 0;
     TEffectKind FEffectKind = ekTransparent;
+    // The choices for New while the marks show the open puzzle's.
+    TBoardChoices FNewChoices;
+    bool FMarksShowPuzzle = false;
     bool FOpening = false;
     bool FBusy = false;
     bool FTangling = false;

@@ -150,8 +150,7 @@ void TQuiloraMainForm::CheckVictory()
     FBoardView->hide();
     ReleaseCatch();
     FPuzzle->Deselect();
-    if (Checked(QStringLiteral("GridAction")))
-        RunGridCommand();
+    // The solved picture is drawn without the grid; the Grid choice stays.
     FPuzzle->Rescale();
     DetachBoardHandlers();
     FBoardView->setCursor(FReadyCursor);

@@ -10,6 +10,7 @@
 #include "app/QLWindowFront.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "common/QLPaths.h"
 #include "engine/QLSolver.h"
 #include "imaging/QLPictureKinds.h"
@@ -18,10 +19,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace
@@ -64,6 +70,7 @@ bool TQuiloraMainForm::OpenPuzzle(const QString &name)
         FPuzzle->Rescale();
     FBoardView->show();
     SetCaption(name);
+    ShowPuzzleChoices();
     AttachBoardHandlers();
     ShowSolvedState();
     FBoardView->setFocus();
@@ -110,7 +117,9 @@ bool TQuiloraMainForm::QuerySavePuzzle()
         question = TMessages::Translate("Save changed position of puzzle \"");
     else
         return true;
-    const auto answer = Ask(this, question + FPuzzle->Name + Quote + QLatin1Char('?'),
+    // A puzzle without a name yet goes by the name Save proposes.
+    const QString name = FPuzzle->Name.isEmpty() ? GetSuggestedName() : FPuzzle->Name;
+    const auto answer = Ask(this, question + name + Quote + QLatin1Char('?'),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -159,6 +168,7 @@ void TQuiloraMainForm::CloseCurrentPuzzle()
     // With no puzzle, nothing of the last one stays on show.
     SetCaption(QString());
     ClearBoard();
+    ShowNewChoices();
     AttachBoardHandlers();
 }
 
@@ -175,10 +185,10 @@ void TQuiloraMainForm::ShowSolvedState()
     FPuzzle->Redraw();
 }
 
-bool TQuiloraMainForm::AskSaveName()
+bool TQuiloraMainForm::AskSaveName(const QString &ownName, bool &replaces)
 {
     QString name;
-    if (!OpenForm()->SelectForSave(GetSuggestedName(), name))
+    if (!OpenForm()->SelectForSave(GetSuggestedName(), name, ownName, &replaces))
         return false;
     FPuzzle->Name = name;
     return true;
@@ -206,8 +216,10 @@ void TQuiloraMainForm::RebuildEditedPuzzle()
 {
     if (!Checked(QStringLiteral("GridAction")))
         RunGridCommand();
-    if (FPuzzle)
+    if (FPuzzle) {
         FPuzzle->NewBoard();
+        FPuzzle->Modified = true; // another board is another puzzle to save
+    }
     ImageSpeedBarResize();
     if (Checked(QStringLiteral("mAutoTangle")) && FPuzzle)
         TangleActionExecute();
@@ -240,6 +252,8 @@ void TQuiloraMainForm::NewFromPicture(const QString &fileName)
     ReleaseCatch();
     FPuzzle.reset();
     ++FPuzzleGeneration;
+    // A new puzzle is built from the choices last made for one.
+    ShowNewChoices();
     auto puzzle = std::make_unique<TPuzzle>(*this);
     try {
         puzzle->CreateFromPicture(fileName);
@@ -256,6 +270,7 @@ void TQuiloraMainForm::NewFromPicture(const QString &fileName)
                             TMessages::Translate(" holds no picture."));
     }
     FPuzzle = std::move(puzzle);
+    ShowPuzzleChoices();
     AttachBoardHandlers();
     if (!Checked(QStringLiteral("GridAction")))
         RunGridCommand();
@@ -281,11 +296,16 @@ void TQuiloraMainForm::OpenActionExecute()
 
 void TQuiloraMainForm::SaveActionExecute()
 {
-    if (!FPuzzle)
-        return;
+    if (FPuzzle)
+        SavePuzzle(FPuzzle->Name);
+}
+
+void TQuiloraMainForm::SavePuzzle(const QString &ownName)
+{
     if (!EnsureTangled())
         return;
-    if (FPuzzle->Name.isEmpty() && !AskSaveName())
+    bool replaces = false;
+    if (FPuzzle->Name.isEmpty() && !AskSaveName(ownName, replaces))
         return;
     if (!FPuzzle->EditMode) {
         FPuzzle->SaveState();
@@ -301,8 +321,11 @@ void TQuiloraMainForm::SaveActionExecute()
         FBoardView->show();
         throw;
     }
-    // A puzzle tangled anew starts without results.
-    ForgetResults(name);
+    // The results stay with the puzzle; those of one it replaced go with it.
+    if (replaces)
+        ForgetResults(name);
+    else
+        DropProgress(name);
     ImageSpeedBarResize();
     FBoardView->show();
     SetCaption(name);
@@ -317,8 +340,9 @@ void TQuiloraMainForm::SaveAsActionExecute()
 {
     if (!FPuzzle)
         return;
+    const QString ownName = FPuzzle->Name;
     FPuzzle->Name.clear();
-    SaveActionExecute();
+    SavePuzzle(ownName);
 }
 
 void TQuiloraMainForm::EditActionExecute()
@@ -484,8 +508,9 @@ void TQuiloraMainForm::TangleActionExecute()
     if (!FPuzzle)
         return;
     Animated([this] { FPuzzle->Tangle(); });
+    // Only the unfinished game of the old position goes; the results stay.
     if (FPuzzle->FileName.isEmpty())
-        ForgetResults(FPuzzle->Name);
+        DropProgress(FPuzzle->Name);
     StartPlayRecord(false);
 }
 
@@ -502,18 +527,21 @@ void TQuiloraMainForm::DescriptionActionExecute()
         FPuzzle->SetDescription(lines);
 }
 
-void TQuiloraMainForm::EmptyRowActionExecute()
+void TQuiloraMainForm::EmptyRowActionExecute(QAction *action)
 {
+    if (action->objectName() == QLatin1String("EmptyRowAction"))
+        FNewChoices.EmptyRow = action->isChecked();
+    else
+        FNewChoices.EmptyColumn = action->isChecked();
     if (FPuzzle && FPuzzle->EditMode)
         RebuildEditedPuzzle();
 }
 
 void TQuiloraMainForm::SemiEffectActionExecute()
 {
-    if (!FPuzzle)
-        return;
-    FPuzzle->SemiEffect = Checked(QStringLiteral("SemiEffectAction"));
-    FPuzzle->Redraw();
+    FNewChoices.SemiEffect = Checked(QStringLiteral("SemiEffectAction"));
+    if (FPuzzle)
+        FPuzzle->SetSemiEffect(FNewChoices.SemiEffect);
 }
 
 void TQuiloraMainForm::Action2x2Execute(QAction *action)
@@ -522,6 +550,7 @@ void TQuiloraMainForm::Action2x2Execute(QAction *action)
         if (command->property("Category").toString() == QLatin1String("Split"))
             command->setChecked(false);
     action->setChecked(true);
+    GetSplitSize(FNewChoices.Rows, FNewChoices.Columns);
     RebuildEditedPuzzle();
 }
 
@@ -532,6 +561,7 @@ void TQuiloraMainForm::ObscureActionExecute(QAction *action)
             command->setChecked(false);
     action->setChecked(true);
     FEffectKind = TEffectKind(action->data().toInt());
+    FNewChoices.Effect = FEffectKind;
     if (FPuzzle)
         FPuzzle->SetEffect(FEffectKind);
 }
@@ -543,8 +573,52 @@ void TQuiloraMainForm::AboutActionExecute()
 
 void TQuiloraMainForm::HelpActionExecute()
 {
-    // A missing help file or browser is not reported.
-    OpenUrl(QUrl::fromLocalFile(HelpFolder() + QStringLiteral("index.html")));
+    const QString path = HelpFolder() + QStringLiteral("index.html");
+    if (!QFileInfo(path).isFile() || !OpenUrl(QUrl::fromLocalFile(path)))
+        ExplainHelpFailure(path);
+}
+
+bool TQuiloraMainForm::OpenWithDesktop(const QUrl &url)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty() || !url.isLocalFile())
+        return QDesktopServices::openUrl(url);
+    // The opener often ends only once the browser has its page, or reports
+    // that none was found: its answer comes back later, without holding up the game.
+    auto *process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const QPointer<TQuiloraMainForm> window(this);
+    const QString path = url.toLocalFile();
+    connect(process, &QProcess::finished, process, [process, window, path](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if ((code != 0 || status != QProcess::NormalExit) && window)
+            window->Reported([window, path] { window->ExplainHelpFailure(path); });
+    });
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
+}
+
+void TQuiloraMainForm::ExplainHelpFailure(const QString &path)
+{
+    const QString shown = ShownPath(path);
+    if (!QFileInfo(path).isFile()) {
+        Prompts().Message(this, TMessages::Translate("Help"),
+                          TMessages::Translate("The help cannot be opened: the file %1 is missing.").arg(shown),
+                          QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    const QString text = TMessages::Translate("The help cannot be opened: no program to show it was found.") +
+                         QStringLiteral("\n\n") + TMessages::Translate("The help lies in %1").arg(shown) +
+                         QStringLiteral("\n\n") + TMessages::Translate("Copy this path to the clipboard?");
+    if (Prompts().Message(this, TMessages::Translate("Help"), text, QMessageBox::Information,
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
+        QGuiApplication::clipboard()->setText(shown);
 }
 
 void TQuiloraMainForm::ShowExample()

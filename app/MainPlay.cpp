@@ -144,6 +144,12 @@ void TQuiloraMainForm::ForgetResults(const QString &name)
         WithPlayRecords([&name](TPlayRecords &records) { records.Forget(name); });
 }
 
+void TQuiloraMainForm::DropProgress(const QString &name)
+{
+    if (!name.isEmpty())
+        WithPlayRecords([&name](TPlayRecords &records) { records.DropProgress(name); });
+}
+
 void TQuiloraMainForm::UpdatePlayStatus()
 {
     if (!FPlayStatus)

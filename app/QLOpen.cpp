@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -305,7 +306,7 @@ bool TOpenForm::SelectForOpen()
     return ok && !IsEmpty();
 }
 
-bool TOpenForm::SelectForSave(const QString &suggestedName, QString &name)
+bool TOpenForm::SelectForSave(const QString &suggestedName, QString &name, const QString &ownName, bool *replaces)
 {
     SetMode(TMode::Save);
     FileNameEdit->setText(suggestedName);
@@ -313,13 +314,24 @@ bool TOpenForm::SelectForSave(const QString &suggestedName, QString &name)
         if (Execute() != QDialog::Accepted)
             return false;
         const QString typed = FileNameEdit->text();
-        if (ValidateName(typed)) {
-            name = typed;
-            return true;
+        if (!ValidateName(typed)) {
+            Prompts().Message(this, TMessages::Translate("Error"),
+                              QLatin1Char('"') + typed + TMessages::Translate("\" is not valid file name."),
+                              QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+            continue;
         }
-        Prompts().Message(this, TMessages::Translate("Error"),
-                          QLatin1Char('"') + typed + TMessages::Translate("\" is not valid file name."),
-                          QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+        const bool existing = typed != ownName && QFileInfo::exists(PuzzleFileName(typed));
+        // No goes back to the name, so another can be typed.
+        if (existing &&
+            Prompts().Message(parentWidget() ? parentWidget() : this, TMessages::Translate("Confirm"),
+                              TMessages::Translate("A puzzle named \"%1\" already exists. Replace it?").arg(typed),
+                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+            continue;
+        name = typed;
+        if (replaces)
+            *replaces = existing;
+        return true;
     }
 }
 

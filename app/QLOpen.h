@@ -34,8 +34,12 @@ public:
     // The three uses. Each refills the table from the library first and throws
     // TQuiloraError, without showing the dialog, when the library folder is missing.
     bool SelectForOpen(); // true: OK and table not empty; chosen = current row
-    bool SelectForSave(const QString &suggestedName, QString &name); // name: a valid, plain file name
-    bool SelectForGift();                                            // true: OK and not empty; names: SelectedNames()
+    // name: a valid, plain file name. Another library puzzle of that name
+    // (any but ownName) is replaced only when the player says so; replaces
+    // tells whether one is.
+    bool SelectForSave(const QString &suggestedName, QString &name, const QString &ownName = QString(),
+                       bool *replaces = nullptr);
+    bool SelectForGift(); // true: OK and not empty; names: SelectedNames()
 
     QStringList SelectedNames() const; // library listing order
     void ClearSelection();

@@ -10,8 +10,8 @@
 
 bool TPlayResult::BetterThan(const TPlayResult &other) const
 {
-    if (Moves != other.Moves)
-        return Moves < other.Moves;
+    if (MovesOverPar() != other.MovesOverPar())
+        return MovesOverPar() < other.MovesOverPar();
     return Milliseconds < other.Milliseconds;
 }
 
@@ -125,13 +125,13 @@ QString SectionOf(const QString &puzzle)
 constexpr qint64 MostMoves = 100'000'000;
 constexpr qint64 MostMilliseconds = qint64(10'000) * 3600 * 1000;
 
-// The entries of one result: its moves, time and hints under names that
+// The entries of one result: its moves, time, hints and par under names that
 // begin alike ("Best", "HintBest", or none for the unfinished game).
 struct TResultKeys {
-    QString Moves, Time, Hints;
+    QString Moves, Time, Hints, Par;
     explicit TResultKeys(const QString &prefix)
         : Moves(prefix + QStringLiteral("Moves")), Time(prefix + QStringLiteral("Time")),
-          Hints(prefix + QStringLiteral("Hints"))
+          Hints(prefix + QStringLiteral("Hints")), Par(prefix + QStringLiteral("Par"))
     {
     }
 };
@@ -144,26 +144,38 @@ const TResultKeys &BestKeys(bool withHints)
     return withHints ? BestWithHints : BestAlone;
 }
 
-std::optional<qint64> ReadCount(const TSettingsFile &file, const QString &section, const QString &key, qint64 most)
+std::optional<qint64> ParseCount(const QString &text, qint64 most)
 {
     bool ok = false;
-    const qint64 value = file.ReadString(section, key, QString()).trimmed().toLongLong(&ok);
+    const qint64 value = text.trimmed().toLongLong(&ok);
     if (!ok || value < 0 || value > most)
         return std::nullopt;
     return value;
 }
 
+std::optional<qint64> ReadCount(const TSettingsFile &file, const QString &section, const QString &key, qint64 most)
+{
+    return ParseCount(file.ReadString(section, key, QString()), most);
+}
+
+// Older entries have no hints (none were asked for) and no par (none was known).
 std::optional<TPlayResult> ReadResult(const TSettingsFile &file, const QString &section, const TResultKeys &keys)
 {
     const auto moves = ReadCount(file, section, keys.Moves, MostMoves);
     const auto time = ReadCount(file, section, keys.Time, MostMilliseconds);
     if (!moves || !time)
         return std::nullopt;
-    // Older entries have no hints: none were asked for.
     const auto hints = file.HasKey(section, keys.Hints) ? ReadCount(file, section, keys.Hints, MostMoves) : 0;
     if (!hints)
         return std::nullopt;
-    return TPlayResult{int(*moves), *time, int(*hints)};
+    TPlayResult result{int(*moves), *time, int(*hints)};
+    if (file.HasKey(section, keys.Par)) {
+        const auto par = ReadCount(file, section, keys.Par, MostMoves);
+        if (!par)
+            return std::nullopt;
+        result.Par = int(*par);
+    }
+    return result;
 }
 
 void WriteResult(TSettingsFile &file, const QString &section, const TResultKeys &keys, const TPlayResult &result)
@@ -171,12 +183,95 @@ void WriteResult(TSettingsFile &file, const QString &section, const TResultKeys 
     file.WriteString(section, keys.Moves, QString::number(result.Moves));
     file.WriteString(section, keys.Time, QString::number(result.Milliseconds));
     file.WriteString(section, keys.Hints, QString::number(result.Hints));
+    if (result.Par)
+        file.WriteString(section, keys.Par, QString::number(*result.Par));
+    else
+        file.RemoveKey(section, keys.Par);
 }
 
 void Remove(TSettingsFile &file, const QString &section, const TResultKeys &keys)
 {
-    for (const QString &key : {keys.Moves, keys.Time, keys.Hints})
+    for (const QString &key : {keys.Moves, keys.Time, keys.Hints, keys.Par})
         file.RemoveKey(section, key);
+}
+
+// Each victory is one entry, "Solve1" the oldest kept: its UTC date, moves,
+// time in milliseconds, hints and par (empty while unknown), by commas.
+QString SolveKey(int number)
+{
+    return QStringLiteral("Solve%1").arg(number);
+}
+
+QString SolveText(const TSolve &solve)
+{
+    const TPlayResult &r = solve.Result;
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(solve.When.toUTC().toString(Qt::ISODate))
+        .arg(r.Moves)
+        .arg(r.Milliseconds)
+        .arg(r.Hints)
+        .arg(r.Par ? QString::number(*r.Par) : QString());
+}
+
+std::optional<TSolve> ParseSolve(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    if (fields.size() != 5)
+        return std::nullopt;
+    TSolve solve;
+    solve.When = QDateTime::fromString(fields[0].trimmed(), Qt::ISODate);
+    const auto moves = ParseCount(fields[1], MostMoves);
+    const auto time = ParseCount(fields[2], MostMilliseconds);
+    const auto hints = ParseCount(fields[3], MostMoves);
+    if (!solve.When.isValid() || !moves || !time || !hints)
+        return std::nullopt;
+    solve.When = solve.When.toUTC();
+    solve.Result = {int(*moves), *time, int(*hints)};
+    if (!fields[4].trimmed().isEmpty()) {
+        const auto par = ParseCount(fields[4], MostMoves);
+        if (!par)
+            return std::nullopt;
+        solve.Result.Par = int(*par);
+    }
+    return solve;
+}
+
+// The kept victories; a damaged entry is passed by.
+QList<TSolve> ReadSolves(const TSettingsFile &file, const QString &section)
+{
+    QList<TSolve> solves;
+    for (int number = 1; number <= TPlayRecords::MostKeptSolves; ++number) {
+        const QString key = SolveKey(number);
+        if (!file.HasKey(section, key))
+            break;
+        if (const auto solve = ParseSolve(file.ReadString(section, key, QString())))
+            solves.append(*solve);
+    }
+    return solves;
+}
+
+void WriteSolves(TSettingsFile &file, const QString &section, const QList<TSolve> &solves)
+{
+    for (int number = 1; number <= TPlayRecords::MostKeptSolves + 1; ++number)
+        file.RemoveKey(section, SolveKey(number));
+    for (qsizetype i = 0; i < solves.size(); ++i)
+        file.WriteString(section, SolveKey(int(i) + 1), SolveText(solves[i]));
+}
+
+std::optional<TPlayResult> Better(const std::optional<TPlayResult> &a, const TPlayResult &b)
+{
+    return a && !b.BetterThan(*a) ? a : b;
+}
+
+// The best of one kind: of the kept victories, and of the best entry, which
+// also holds victories from before they were kept.
+std::optional<TPlayResult> BestOf(const TSettingsFile &file, const QString &section, bool withHints)
+{
+    std::optional<TPlayResult> best = ReadResult(file, section, BestKeys(withHints));
+    for (const TSolve &solve : ReadSolves(file, section))
+        if ((solve.Result.Hints > 0) == withHints)
+            best = Better(best, solve.Result);
+    return best;
 }
 } // namespace
 
@@ -184,7 +279,12 @@ TPlayRecords::TPlayRecords(const QString &path) : FPath(path) {}
 
 std::optional<TPlayResult> TPlayRecords::Best(const QString &puzzle, bool withHints) const
 {
-    return ReadResult(TSettingsFile(FPath), SectionOf(puzzle), BestKeys(withHints));
+    return BestOf(TSettingsFile(FPath), SectionOf(puzzle), withHints);
+}
+
+QList<TSolve> TPlayRecords::Solves(const QString &puzzle) const
+{
+    return ReadSolves(TSettingsFile(FPath), SectionOf(puzzle));
 }
 
 std::optional<TPlayResult> TPlayRecords::Progress(const QString &puzzle, const QString &positionMark) const
@@ -205,18 +305,36 @@ void TPlayRecords::SaveProgress(const QString &puzzle, const QString &positionMa
     file.Save();
 }
 
-std::optional<TPlayResult> TPlayRecords::RecordSolved(const QString &puzzle, const TPlayResult &result)
+std::optional<TPlayResult> TPlayRecords::RecordSolved(const QString &puzzle, const TPlayResult &result,
+                                                      const QDateTime &when)
 {
     TSettingsFile file(FPath);
     const QString section = SectionOf(puzzle);
-    const TResultKeys &keys = BestKeys(result.Hints > 0);
-    const std::optional<TPlayResult> best = ReadResult(file, section, keys);
-    // The unfinished game is over: only the best results stay.
+    const bool withHints = result.Hints > 0;
+    const std::optional<TPlayResult> best = BestOf(file, section, withHints);
+    // The unfinished game is over.
     Remove(file, section, Unfinished);
     file.RemoveKey(section, Position);
-    WriteResult(file, section, keys, best && !result.BetterThan(*best) ? *best : result);
+    QList<TSolve> solves = ReadSolves(file, section);
+    solves.append({when.toUTC(), result});
+    if (solves.size() > MostKeptSolves)
+        solves.remove(0, solves.size() - MostKeptSolves);
+    WriteSolves(file, section, solves);
+    // The best entry is what earlier versions of the game read.
+    WriteResult(file, section, BestKeys(withHints), *Better(best, result));
     file.Save();
     return best;
+}
+
+void TPlayRecords::DropProgress(const QString &puzzle)
+{
+    TSettingsFile file(FPath);
+    const QString section = SectionOf(puzzle);
+    if (!file.HasKey(section, Position) && !file.HasKey(section, Unfinished.Moves))
+        return; // nothing kept: the file stays as it is
+    Remove(file, section, Unfinished);
+    file.RemoveKey(section, Position);
+    file.Save();
 }
 
 void TPlayRecords::Forget(const QString &puzzle)
@@ -224,7 +342,7 @@ void TPlayRecords::Forget(const QString &puzzle)
     TSettingsFile file(FPath);
     const QString section = SectionOf(puzzle);
     if (!file.HasKey(section, Position) && !file.HasKey(section, BestAlone.Moves) &&
-        !file.HasKey(section, BestWithHints.Moves))
+        !file.HasKey(section, BestWithHints.Moves) && !file.HasKey(section, SolveKey(1)))
         return; // nothing kept: the file stays as it is
     file.RemoveSection(section);
     file.Save();

@@ -2,6 +2,8 @@
 
 #include "engine/QLBody.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,10 +12,19 @@
 
 // How a puzzle was played: the moves made and the time it ran.
 struct TPlayResult {
+    TPlayResult() = default;
+    TPlayResult(int moves, qint64 milliseconds, int hints = 0, std::optional<int> par = std::nullopt)
+        : Moves(moves), Milliseconds(milliseconds), Hints(hints), Par(par)
+    {
+    }
     int Moves = 0;
     qint64 Milliseconds = 0;
     int Hints = 0; // hints asked for on the way
-    // Fewer moves are better; with as many moves, less time.
+    // The fewest moves the tangled position needs, where it is known.
+    std::optional<int> Par;
+    // The moves beyond par; the plain moves where there is no par.
+    int MovesOverPar() const { return Par ? Moves - *Par : Moves; }
+    // Fewer moves over par are better; with as many, less time.
     bool BetterThan(const TPlayResult &other) const;
     bool operator==(const TPlayResult &) const = default;
 };
@@ -49,14 +60,21 @@ private:
     std::optional<qint64> FStartedAt;
 };
 
+// One victory: when it was won and how.
+struct TSolve {
+    QDateTime When; // UTC
+    TPlayResult Result;
+    bool operator==(const TSolve &) const = default;
+};
+
 // A short mark of a board position, to tell whether kept progress still belongs to it.
 QString PositionMark(const TLayer &cells);
 
 // Results kept per puzzle in a small ini file beside the settings file, keyed
-// by the puzzle's name: the best result of each, played alone and with hints
-// apart, and the moves, time and hints of an unfinished game whose position
-// was saved. The puzzle files never change
-// for them. Damaged entries read as missing.
+// by the puzzle's name: every victory (the latest MostKeptSolves of them), the
+// best result, played alone and with hints apart, and the moves, time and
+// hints of an unfinished game whose position was saved. The puzzle files never
+// change for them. Damaged entries read as missing.
 QString PlayRecordFileName();
 
 class TPlayRecords
@@ -64,14 +82,22 @@ class TPlayRecords
 public:
     explicit TPlayRecords(const QString &path = PlayRecordFileName());
 
+    // The results file stays far below the size a settings file may have.
+    static constexpr int MostKeptSolves = 100;
+
     std::optional<TPlayResult> Best(const QString &puzzle, bool withHints = false) const;
+    // The victories kept, the oldest first.
+    QList<TSolve> Solves(const QString &puzzle) const;
     // The moves and time kept with a saved position, when that position is still the puzzle's.
     std::optional<TPlayResult> Progress(const QString &puzzle, const QString &positionMark) const;
     void SaveProgress(const QString &puzzle, const QString &positionMark, const TPlayResult &progress);
     // Records a victory and returns the best result of its kind (alone, or with
     // hints) before it; unfinished progress is dropped.
-    std::optional<TPlayResult> RecordSolved(const QString &puzzle, const TPlayResult &result);
-    // Everything about the puzzle goes (deleted, or tangled anew).
+    std::optional<TPlayResult> RecordSolved(const QString &puzzle, const TPlayResult &result,
+                                            const QDateTime &when = QDateTime::currentDateTimeUtc());
+    // The unfinished game goes (the puzzle was tangled anew); the results stay.
+    void DropProgress(const QString &puzzle);
+    // Everything about the puzzle goes (it was deleted or replaced).
     void Forget(const QString &puzzle);
 
 private:

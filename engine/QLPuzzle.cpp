@@ -159,3 +159,11 @@ void TPuzzle::SetEffect(TEffectKind kind)
     Redraw();
     Modified = true;
 }
+
+void TPuzzle::SetSemiEffect(bool semiEffect)
+{
+    SemiEffect = semiEffect;
+    Redraw();
+    // The file keeps it, so changing it is a change to save.
+    Modified = true;
+}

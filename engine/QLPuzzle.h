@@ -30,6 +30,7 @@ public:
     void Tangle();
     void ToInitialPosition();
     void SetEffect(TEffectKind kind);
+    void SetSemiEffect(bool semiEffect);
 
     // Geometry and zoom (QLPuzzleView.cpp)
     void Rescale();

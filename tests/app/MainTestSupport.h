@@ -27,6 +27,7 @@ public:
         QString Text;
         QMessageBox::Icon Icon;
         QMessageBox::StandardButtons Buttons;
+        QMessageBox::StandardButton Default;
     };
     QList<TShown> Shown;
     QList<QMessageBox::StandardButton> Answers; // in order; the default button when none is left
@@ -39,7 +40,7 @@ public:
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override
     {
-        Shown.append({caption, text, icon, buttons});
+        Shown.append({caption, text, icon, buttons, defaultButton});
         return Answers.isEmpty() ? defaultButton : Answers.takeFirst();
     }
     QString OpenFileName(QWidget *, const QString &caption, const QString &folder, const QString &) override
@@ -97,12 +98,14 @@ inline QString WritePicture(const TTestFolder &folder, const QString &name, QSiz
 // A library puzzle made without a window; arrange sets its start position
 // (default: tangled at random).
 inline void MakeLibraryPuzzle(const TTestFolder &folder, const QString &name, int rows, int columns,
-                              const std::function<void(TBody &)> &arrange = {}, bool emptyRow = false)
+                              const std::function<void(TBody &)> &arrange = {}, bool emptyRow = false,
+                              TEffectKind effect = ekTransparent)
 {
     TPuzzleSettings settings;
     settings.Rows = rows;
     settings.Columns = columns;
     settings.WithEmptyRow = emptyRow;
+    settings.Effect = effect;
     auto board = NewBitmap24();
     settings.Board = board.get();
     TPuzzle puzzle(settings);

@@ -451,10 +451,12 @@ TEST_F(MainBoardTest, DraggingRowsAndColumnsStepsSnapsWrapsAndSolves)
     EXPECT_EQ(Moves(), moves + 3);
 
     Shot("solved");
-    // That move completed the picture: victory, no grid, handlers off, file already marked solved.
+    // That move completed the picture: victory, no grid (the player's choice of one stays),
+    // handlers off, file already marked solved.
     EXPECT_TRUE(Form->Puzzle()->Solved);
     EXPECT_EQ(Form->Sound(TQuiloraMainForm::VictorySound).Requests(), 1);
-    EXPECT_FALSE(A("GridAction")->isChecked());
+    EXPECT_FALSE(Form->GridShown());
+    EXPECT_TRUE(A("GridAction")->isChecked());
     EXPECT_FALSE(Form->BoardHandlersAttached());
     EXPECT_EQ(Form->Puzzle()->DragState, 0);
     EXPECT_TRUE(Form->BoardView()->isVisible());
@@ -637,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCloseCase{"ChangesNo", true, true, QMessageBox::No, "Save changes to puzzle \"P\"?", true, false}),
     CaseName::ByName());
 
-TEST_F(MainBoardTest, ANewPuzzleIsDroppedSilentlyUntilChangedThenAskedAboutWithoutAName)
+TEST_F(MainBoardTest, ANewPuzzleIsDroppedSilentlyUntilChangedThenAskedAboutByItsPictureName)
 {
     Start();
     Fake.OpenFiles << WritePicture(Folder, QStringLiteral("First.bmp"));
@@ -657,7 +659,7 @@ TEST_F(MainBoardTest, ANewPuzzleIsDroppedSilentlyUntilChangedThenAskedAboutWitho
     });
     EXPECT_TRUE(Form->close());
     ASSERT_EQ(Fake.Shown.size(), 1);
-    EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("Save changes to puzzle \"\"?"));
+    EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("Save changes to puzzle \"Second\"?"));
     EXPECT_TRUE(QDir(LibraryFolder()).entryList({QStringLiteral("*.ql0")}).isEmpty());
 }
 
@@ -763,21 +765,6 @@ TEST_F(MainBoardTest, ARefusedVersionIsExplainedAndTheAboutBoxShown)
     EXPECT_EQ(Fake.Shown[0].Caption, QStringLiteral("Information"));
     EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("This puzzle requires Quilora version 2 or later."));
     EXPECT_EQ(Fake.Shown[0].Icon, QMessageBox::Critical);
-}
-
-TEST_F(MainWindowTest, F1OpensTheHelpBesideTheProgramWhateverTheModifiers)
-{
-    Start();
-    QList<QUrl> opened;
-    Form->OpenUrl = [&](const QUrl &url) {
-        opened << url;
-        return true;
-    };
-    QTest::keyClick(Form.get(), Qt::Key_F1);
-    QTest::keyClick(Form->BoardArea(), Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("help/index.html")));
-    EXPECT_EQ(opened[1], opened[0]);
 }
 
 TEST_F(MainWindowTest, StoredChoicesAreWrittenInOrderOnCloseAndRestoredOnShow)

@@ -40,13 +40,14 @@ public:
         QMessageBox::Icon Icon;
     };
     QList<TShown> Shown;
+    QList<QMessageBox::StandardButton> Answers; // in order; the default button when none is left
 
     QMessageBox::StandardButton Message(QWidget *, const QString &caption, const QString &text, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons,
                                         QMessageBox::StandardButton defaultButton) override
     {
         Shown.append({caption, text, icon});
-        return defaultButton;
+        return Answers.isEmpty() ? defaultButton : Answers.takeFirst();
     }
     QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
@@ -497,8 +498,13 @@ TEST_F(OpenFormTest, TypingInSaveModeSearchesAndKeepsTheText)
         QTest::mouseClick(Form->OKBitBtn, Qt::LeftButton);
     }});
     QString name;
-    EXPECT_TRUE(Form->SelectForSave(QString(), name));
+    bool replaces = false;
+    Prompts.Answers << QMessageBox::Yes; // replace the puzzle of that name
+    EXPECT_TRUE(Form->SelectForSave(QString(), name, QString(), &replaces));
     EXPECT_EQ(name, QStringLiteral("Cherry"));
+    EXPECT_TRUE(replaces);
+    ASSERT_EQ(Prompts.Shown.size(), 1);
+    EXPECT_EQ(Prompts.Shown[0].Text, QStringLiteral("A puzzle named \"Cherry\" already exists. Replace it?"));
 }
 
 TEST_F(OpenFormTest, ClickedRowStaysCurrentWhenAnotherBeginsLikeIt)

@@ -3,10 +3,12 @@
 #include "app/BoardView.h"
 #include "app/QLPlayRecord.h"
 #include "app/Sounds.h"
+#include "engine/QLSolver.h"
 #include "support/CaseName.h"
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <optional>
@@ -53,6 +55,18 @@ protected:
         Idle();
     }
     int Id(int column, int row) const { return TBody::At(Form->Puzzle()->Body.Current, column, row).Id; }
+    // Plays the solver's moves with the keyboard, as a player would.
+    void PlayToTheEnd()
+    {
+        for (const TLineShift &move : SolveBoard(Form->Puzzle()->Body)) {
+            const bool row = move.Line == TLineKind::Row;
+            Form->Puzzle()->Cursor = row ? BoardPoint(1, move.Index) : BoardPoint(move.Index, 1);
+            const Qt::Key key =
+                row ? (move.Cells > 0 ? Qt::Key_Right : Qt::Key_Left) : (move.Cells > 0 ? Qt::Key_Down : Qt::Key_Up);
+            for (int cell = 0; cell < std::abs(move.Cells); ++cell)
+                Key(key, Qt::ShiftModifier);
+        }
+    }
     QString Status() const { return Form->PlayStatus()->text(); }
     int MoveSounds() const { return Form->Sound(TQuiloraMainForm::MoveSound).Requests(); }
 
@@ -142,7 +156,7 @@ TEST_F(PlayTest, TheStatusBarCanBeHiddenAndStaysSoAfterARestart)
     EXPECT_FALSE(Form->statusBar()->isVisible());
 }
 
-TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartUntilARetangle)
+TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartAndARetangle)
 {
     Open();
     Now += 3'000;
@@ -169,9 +183,24 @@ TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartUntilARetangle)
     EXPECT_EQ(best->Moves, 1);
     EXPECT_EQ(PlayTimeText(best->Milliseconds), QStringLiteral("0:03"));
 
-    // Tangled anew, it is another puzzle.
+    // Tangled anew to beat the record: every result stays, and the new game counts against them.
     Run("TangleAction");
-    EXPECT_FALSE(TPlayRecords().Best(Name));
+    EXPECT_EQ(TPlayRecords().Best(Name), best);
+    ASSERT_EQ(TPlayRecords().Solves(Name).size(), 2);
+    Shot("retangled");
+    Now += 2'000;
+    PlayToTheEnd();
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    const QList<TSolve> solves = TPlayRecords().Solves(Name);
+    ASSERT_EQ(solves.size(), 3);
+    EXPECT_EQ(solves[0].Result, *best);
+    EXPECT_EQ(solves[1].Result.Moves, 3);
+    EXPECT_EQ(PlayTimeText(solves[1].Result.Milliseconds), QStringLiteral("0:01"));
+    EXPECT_GT(solves[2].Result.Moves, 1);
+    EXPECT_EQ(PlayTimeText(solves[2].Result.Milliseconds), QStringLiteral("0:02"));
+    EXPECT_LE(solves[0].When, solves[2].When);
+    EXPECT_EQ(TPlayRecords().Best(Name), best);
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("(best: 1 move, 0:03)"))) << Status().toStdString();
 }
 
 TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
@@ -343,6 +372,82 @@ TEST(PlayRecords, KeepTheBestAndDropProgressAtAWinAndReadDamageAsMissing)
                                                 "BestTime=1\n[Huge]\nBestMoves=1\nBestTime=99999999999999999999\n");
     for (const char *damaged : {"Damaged", "Text", "Huge"})
         EXPECT_FALSE(records.Best(QString::fromLatin1(damaged))) << damaged;
+}
+
+TEST(PlayRecords, KeepEverySolveWithItsDateAndChooseTheBestByMovesOverParThenTime)
+{
+    TTestFolder folder;
+    const QString path = folder.Path(QStringLiteral("Results.ini"));
+    TPlayRecords records(path);
+    const QString name = QStringLiteral("Harbour");
+    const QDateTime morning(QDate(2026, 5, 1), QTime(8, 30), QTimeZone::utc());
+    records.RecordSolved(name, {14, 60'000}, morning);
+    // Without a par the fewest moves win, however long they took.
+    EXPECT_EQ(records.RecordSolved(name, {12, 90'000}, morning.addDays(1)), (TPlayResult{14, 60'000}));
+    EXPECT_EQ(records.Best(name), (TPlayResult{12, 90'000}));
+    // With a par, the moves beyond it count: 14 over a par of 12 beats 12 over a par of 8.
+    records.RecordSolved(name, {12, 10'000, 0, 8}, morning.addDays(2));
+    records.RecordSolved(name, {14, 50'000, 0, 12}, morning.addDays(3));
+    EXPECT_EQ(records.Best(name), (TPlayResult{14, 50'000, 0, 12}));
+    // As many over par: the faster.
+    records.RecordSolved(name, {13, 40'000, 0, 11}, morning.addDays(4));
+    EXPECT_EQ(records.Best(name), (TPlayResult{13, 40'000, 0, 11}));
+
+    const QList<TSolve> solves = records.Solves(name);
+    ASSERT_EQ(solves.size(), 5);
+    EXPECT_EQ(solves[0], (TSolve{morning, {14, 60'000}}));
+    EXPECT_EQ(solves[4], (TSolve{morning.addDays(4), {13, 40'000, 0, 11}}));
+
+    // The best stays where earlier versions of the game read it.
+    const TSettingsFile file(path);
+    EXPECT_EQ(file.ReadString(name, QStringLiteral("BestMoves"), QString()), QStringLiteral("13"));
+    EXPECT_EQ(file.ReadString(name, QStringLiteral("BestTime"), QString()), QStringLiteral("40000"));
+    EXPECT_EQ(file.ReadString(name, QStringLiteral("Solve1"), QString()),
+              QStringLiteral("2026-05-01T08:30:00Z,14,60000,0,"));
+
+    // Only the latest victories are kept; the best of all stays.
+    records.RecordSolved(name, {1, 1'000}, morning);
+    for (int i = 0; i < TPlayRecords::MostKeptSolves; ++i)
+        records.RecordSolved(name, {20, 1'000}, morning.addDays(10 + i));
+    EXPECT_EQ(records.Solves(name).size(), TPlayRecords::MostKeptSolves);
+    EXPECT_EQ(records.Solves(name).constFirst().When, morning.addDays(10));
+    EXPECT_EQ(records.Best(name), (TPlayResult{1, 1'000}));
+}
+
+TEST(PlayRecords, DropProgressKeepsTheResultsAndForgetTakesABestWithHintsAlone)
+{
+    TTestFolder folder;
+    const QString path = folder.Path(QStringLiteral("Results.ini"));
+    TPlayRecords records(path);
+    records.RecordSolved(QStringLiteral("Kept"), {5, 1'000});
+    records.SaveProgress(QStringLiteral("Kept"), QStringLiteral("abc"), {2, 500});
+    records.DropProgress(QStringLiteral("Kept"));
+    EXPECT_FALSE(records.Progress(QStringLiteral("Kept"), QStringLiteral("abc")));
+    EXPECT_EQ(records.Best(QStringLiteral("Kept")), (TPlayResult{5, 1'000}));
+
+    // A file of an earlier version: a best with hints and nothing else.
+    folder.Write(QStringLiteral("Results.ini"), "[Hinted]\nHintBestMoves=3\nHintBestTime=1000\nHintBestHints=2\n");
+    ASSERT_TRUE(records.Best(QStringLiteral("Hinted"), true));
+    records.Forget(QStringLiteral("Hinted"));
+    EXPECT_FALSE(records.Best(QStringLiteral("Hinted"), true));
+}
+
+TEST(PositionMark, FollowsTheCellsOfEveryPlace)
+{
+    TBody body;
+    body.Build(3, 3, false, false);
+    const QString home = PositionMark(body.Current);
+    EXPECT_EQ(home.size(), 16);
+    body.Shift(BoardPoint(1, 2), BoardPoint(2, 2));
+    const QString rowShifted = PositionMark(body.Current);
+    body.ResetToHome();
+    EXPECT_EQ(PositionMark(body.Current), home);
+    // A column turned keeps every cell's home column where it was: only the cells tell.
+    body.Shift(BoardPoint(2, 1), BoardPoint(2, 2));
+    const QString columnShifted = PositionMark(body.Current);
+    EXPECT_NE(rowShifted, home);
+    EXPECT_NE(columnShifted, home);
+    EXPECT_NE(columnShifted, rowShifted);
 }
 
 TEST(PlayClock, CountsOnlyWhileRunning)
