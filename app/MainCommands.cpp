@@ -509,7 +509,8 @@ void TQuiloraMainForm::TangleActionExecute()
         return;
     Animated([this] { FPuzzle->Tangle(); });
     // Only the unfinished game of the old position goes; the results stay.
-    if (FPuzzle->FileName.isEmpty())
+    // An edit keeps it until it is saved, as the file does.
+    if (FPuzzle->FileName.isEmpty() && !FPuzzle->EditMode)
         DropProgress(FPuzzle->Name);
     StartPlayRecord(false);
 }

@@ -236,6 +236,21 @@ TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
     EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00"));
 }
 
+TEST_F(PlayTest, AnEditLeftUnsavedKeepsTheProgressOfTheSavedPosition)
+{
+    Open();
+    Now += 5'000;
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Run("SaveAction");
+    Run("EditAction");
+    Run("TangleAction");
+    Fake.Answers << QMessageBox::No; // the edit is dropped
+    Form->close();
+    Restart();
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
+}
+
 TEST_F(PlayTest, AHintShowsTheLineToMoveCountsAndLeavesTheBoardAndTheBestIsKeptApart)
 {
     Open();
