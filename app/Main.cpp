@@ -239,7 +239,7 @@ QFrame *MenuSeparator(QWidget *parent, QFrame::Shape shape)
 TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent)
     : QMainWindow(parent), FStartArgument(startArgument)
 {
-    OpenUrl = [this](const QUrl &url) { return OpenWithDesktop(url); };
+    OpenUrl = [this](const QUrl &url) { return OpenHelpOnDesktop(url); };
     setObjectName(QStringLiteral("QuiloraMainForm"));
     SetCaption(QString());
     setWindowIcon(ProgramIcon());

@@ -242,9 +242,9 @@ private:
     TBoardChoices NewChoices() const;
     // Says where the help lies when it cannot be shown, and offers its path.
     void ExplainHelpFailure(const QString &path);
-    // Hands a local file to the desktop's opener; false when that fails at
-    // once, and a failure found later is explained then.
-    bool OpenWithDesktop(const QUrl &url);
+    // Hands the help file to the desktop's opener; false when that fails at
+    // once, and a failure the opener reports later is explained then.
+    bool OpenHelpOnDesktop(const QUrl &url);
     bool CheckVersion();
     // ownName: the name the puzzle had, which it may keep without a question.
     bool AskSaveName(const QString &ownName, bool &replaces);

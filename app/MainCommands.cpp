@@ -579,7 +579,7 @@ void TQuiloraMainForm::HelpActionExecute()
         ExplainHelpFailure(path);
 }
 
-bool TQuiloraMainForm::OpenWithDesktop(const QUrl &url)
+bool TQuiloraMainForm::OpenHelpOnDesktop(const QUrl &url)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty() || !url.isLocalFile())
