@@ -94,6 +94,11 @@ QString WorkFolder()
     return MadeFolder(XdgFolder(QStandardPaths::GenericCacheLocation));
 }
 
+QString LibraryCachesFolder()
+{
+    return XdgFolder(QStandardPaths::GenericCacheLocation) + QStringLiteral("Libraries/");
+}
+
 QString MailOutboxFolderDefault()
 {
     if (!IsPortable())

@@ -37,6 +37,12 @@ QString SettingsFolder();
 // missing.
 QString WorkFolder();
 
+// The listing caches of libraries pointed elsewhere (the tool's --library,
+// tests), ending with '/': $XDG_CACHE_HOME/quilora/Libraries/ in either way
+// of living, so that listing a folder never writes into it. Not made here:
+// the cache's writer makes it.
+QString LibraryCachesFolder();
+
 // Where mails' attachments wait for the mail client, ending with '/'.
 QString MailOutboxFolderDefault();
 

@@ -6,7 +6,10 @@
 #include "common/QLPaths.h"
 #include "engine/QLPuzzleFile.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <bit>
@@ -163,9 +166,15 @@ const TLibraryRow *TLibraryCache::Find(const QString &name, const TFileKey &key)
 
 QString LibraryCacheFileName()
 {
-    // Hidden among the puzzles: a folder the player keeps shows only the puzzles.
-    return IsLibraryFolderRedirected() ? LibraryFolder() + QStringLiteral(".Library.cache")
-                                       : WorkFolder() + QStringLiteral("Library.cache");
+    if (!IsLibraryFolderRedirected())
+        return WorkFolder() + QStringLiteral("Library.cache");
+    // The same folder reached through a link or a "..", or not there yet, is one key.
+    const QFileInfo library(LibraryFolder());
+    QString folder = library.canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(library.absoluteFilePath());
+    const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return LibraryCachesFolder() + QString::fromLatin1(key) + QStringLiteral(".cache");
 }
 
 TLibraryCache ParseLibraryCache(QByteArrayView bytes, const QString &folder)
@@ -260,6 +269,7 @@ void WriteCacheFile(const TLibraryCache &cache, const QString &path)
             QFile::remove(path); // would not be read back; an old one would only be read in vain
             return;
         }
+        QDir().mkpath(QFileInfo(path).path()); // a failure shows as the write's
         WriteWholeFile(path, bytes, QT_TRANSLATE_NOOP("TMessages", "library cache"));
     } catch (const std::exception &) {
         // A read-only or full disk: the listing is still right, only slower next time.

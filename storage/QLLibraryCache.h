@@ -57,8 +57,9 @@ struct TLibraryCache {
 };
 
 // The cache file: "Library.cache" in the working folder for the player's own
-// library; ".Library.cache" among the puzzles when the library was pointed
-// elsewhere (tests, the tool), so each such library has its own.
+// library. A library pointed elsewhere (tests, the tool) has its own in the
+// library caches folder, named by a hash of the folder's canonical path, so
+// that the listed folder is never written to.
 QString LibraryCacheFileName();
 
 // Bytes of a cache file; a damaged, truncated or foreign one (another folder,

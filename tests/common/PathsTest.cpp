@@ -68,7 +68,7 @@ public:
         ASSERT_TRUE(QDir().mkpath(Home()));
         SetProgramFolder(Bin());
     }
-    void TearDown() override { SetProgramFolder(QString()); }
+    void TearDown() override { SetProgramFolder(OwnProgram); }
 
     QString Root() const { return Dir.path() + QStringLiteral("/root/"); }
     QString Bin() const { return Root() + QStringLiteral("usr/bin/"); }
@@ -89,6 +89,7 @@ public:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
+    const QString OwnProgram = ProgramFolder();
     QTemporaryDir Dir;
     // Declared after Dir: they point into it.
     TEnvironment HomeVariable{"HOME", Dir.path() + QStringLiteral("/home")};
@@ -118,6 +119,11 @@ const TPlace Places[] = {
      MailOutboxFolderDefault,
      [](const PathsTest &) { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/Outbox/"; },
      PLACE(Cache() + "quilora/Outbox/")},
+    // Listing a library pointed elsewhere never writes into it.
+    {{"LibraryCaches"},
+     LibraryCachesFolder,
+     PLACE(Cache() + "quilora/Libraries/"),
+     PLACE(Cache() + "quilora/Libraries/")},
     {{"Data"}, DataFolder, PLACE(Bin()), PLACE(Share())},
     {{"Sounds"}, SoundFolder, PLACE(Bin() + "Sound/"), PLACE(Share() + "Sound/")},
     {{"Help"}, HelpFolder, PLACE(Bin() + "help/"), PLACE(Share() + "help/")},

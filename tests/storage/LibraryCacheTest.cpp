@@ -5,7 +5,9 @@
 #include "storage/QLLibraryCache.h"
 #include "support/CaseName.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,13 @@ void ExpectSameRows(const QList<TLibraryEntry> &actual, const QList<TLibraryEntr
     }
 }
 
+// The cache file of the library set now.
+QByteArray CurrentCache()
+{
+    QFile file(LibraryCacheFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A library of three puzzles, old enough to be cached, listed once.
 class LibraryCache : public testing::Test
 {
@@ -81,7 +90,7 @@ protected:
         Listed = ListLibrary();
         ASSERT_EQ(Names(Listed), (QStringList{"Apple", "Banana", "Cherry"}));
         WaitForLibraryCache(); // written after the listing returned
-        ASSERT_TRUE(QFile::exists(Folder.Path(QStringLiteral(".Library.cache"))));
+        ASSERT_TRUE(QFile::exists(CacheFile()));
     }
 
     QString CacheFile() const { return LibraryCacheFileName(); }
@@ -102,7 +111,7 @@ protected:
 TEST_F(LibraryCache, CachedRowsEqualAFreshRead)
 {
     const QList<TLibraryEntry> cached = ListLibrary();
-    EXPECT_FALSE(ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder()).Rows.isEmpty());
+    EXPECT_FALSE(ParseLibraryCache(CurrentCache(), LibraryFolder()).Rows.isEmpty());
     QFile::remove(CacheFile());
     const QList<TLibraryEntry> fresh = ListLibrary();
     ExpectSameRows(cached, fresh);
@@ -112,6 +121,7 @@ TEST_F(LibraryCache, CachedRowsEqualAFreshRead)
 // The player's own library keeps its cache with the working files, never among the puzzles.
 TEST(LibraryCachePlace, OwnLibraryInTheWorkingFolder)
 {
+    const QString ownProgram = ProgramFolder();
     QTemporaryDir program;
     QFile marker(program.filePath(QStringLiteral("portable")));
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
@@ -120,7 +130,32 @@ TEST(LibraryCachePlace, OwnLibraryInTheWorkingFolder)
     SetLibraryFolder(QString());
     EXPECT_EQ(LibraryCacheFileName(), WorkFolder() + QStringLiteral("Library.cache"));
     EXPECT_EQ(WorkFolder(), program.path() + QLatin1Char('/'));
-    SetProgramFolder(QString());
+    SetProgramFolder(ownProgram);
+}
+
+// Listing a library pointed elsewhere leaves its folder as it was: the cache
+// lives in the caches folder, one file per folder, whatever path reaches it.
+TEST_F(LibraryCache, ALibraryPointedElsewhereKeepsItsCacheOutsideItself)
+{
+    const QStringList entries =
+        QDir(Folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    EXPECT_EQ(entries.filter(QStringLiteral("cache"), Qt::CaseInsensitive), QStringList());
+    EXPECT_EQ(entries.size(), 6) << entries.join(' ').toStdString(); // three puzzles, their three pictures
+    const QString cache = CacheFile();
+    EXPECT_EQ(QFileInfo(cache).path() + QLatin1Char('/'), LibraryCachesFolder());
+    EXPECT_EQ(ParseLibraryCache(CurrentCache(), LibraryFolder()).Rows.size(), 3);
+
+    const QString link = Folder.Path().chopped(1) + QStringLiteral("-link");
+    ASSERT_TRUE(QFile::link(Folder.Path(), link));
+    SetLibraryFolder(link);
+    EXPECT_EQ(LibraryCacheFileName(), cache);
+    SetLibraryFolder(Folder.Path() + QStringLiteral("../") + QFileInfo(Folder.Path().chopped(1)).fileName());
+    EXPECT_EQ(LibraryCacheFileName(), cache);
+    QFile::remove(link);
+
+    TTestFolder other;
+    EXPECT_NE(LibraryCacheFileName(), cache);
+    EXPECT_EQ(QFileInfo(LibraryCacheFileName()).path(), QFileInfo(cache).path());
 }
 
 TEST_F(LibraryCache, AddedAndRemovedFilesAreNoticed)
@@ -216,8 +251,10 @@ TEST(LibraryCacheWrite, LandsInTheListedLibraryAndIsReadByTheNextLook)
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         WaitForLibraryCache();
-        QFile::remove(first.Path(QStringLiteral(".Library.cache")));
-        QFile::remove(second.Path(QStringLiteral(".Library.cache")));
+        for (const TTestFolder *folder : {&first, &second}) {
+            SetLibraryFolder(folder->Path());
+            QFile::remove(LibraryCacheFileName());
+        }
         SetLibraryFolder(first.Path());
         ASSERT_EQ(ListLibrary().size(), 3);
         SetLibraryFolder(second.Path());
@@ -261,7 +298,7 @@ TEST_P(LibraryCacheDamage, IsIgnoredAndRebuilt)
     const QString path = PuzzleFileName(QStringLiteral("Banana"));
     Overwrite(path, WithLastLine(Folder, QStringLiteral("Banana"), "purple"));
     SetModifiedNs(path, OldNs);
-    const QByteArray cache = Folder.Read(QStringLiteral(".Library.cache"));
+    const QByteArray cache = CurrentCache();
     ASSERT_GT(cache.size(), 200);
     QByteArray foreign;
     {
@@ -270,7 +307,7 @@ TEST_P(LibraryCacheDamage, IsIgnoredAndRebuilt)
         SetModifiedNs(PuzzleFileName(QStringLiteral("Banana")), OldNs);
         ListLibrary();
         WaitForLibraryCache();
-        foreign = other.Read(QStringLiteral(".Library.cache"));
+        foreign = CurrentCache();
     }
     SetLibraryFolder(Folder.Path());
     Overwrite(CacheFile(), GetParam().Damage(cache, foreign));
@@ -279,7 +316,7 @@ TEST_P(LibraryCacheDamage, IsIgnoredAndRebuilt)
     EXPECT_EQ(Names(ListLibrary()), (QStringList{"Apple", "Banana", "Cherry"}));
     WaitForLibraryCache();
     // Rebuilt: whole again, and its rows are the files' as they are now.
-    const TLibraryCache rebuilt = ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder());
+    const TLibraryCache rebuilt = ParseLibraryCache(CurrentCache(), LibraryFolder());
     ASSERT_EQ(rebuilt.Rows.size(), 3);
     EXPECT_EQ(rebuilt.Rows.value(QStringLiteral("Banana")).Row.Description, (QStringList{"Banana", "purple"}));
 }
@@ -308,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every prefix of a cache, and every single damaged byte, reads as an empty cache.
 TEST_F(LibraryCache, NoDamagedCacheIsPartlyTrusted)
 {
-    const QByteArray cache = Folder.Read(QStringLiteral(".Library.cache"));
+    const QByteArray cache = CurrentCache();
     ASSERT_EQ(ParseLibraryCache(cache, LibraryFolder()).Rows.size(), 3);
     for (qsizetype size = 0; size < cache.size(); size += 7)
         EXPECT_TRUE(ParseLibraryCache(cache.left(size), LibraryFolder()).Rows.isEmpty()) << size;

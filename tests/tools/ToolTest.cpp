@@ -3,6 +3,8 @@
 #include "support/TestFolder.h"
 #include "tools/ToolRun.h"
 
+#include "common/QLPaths.h"
+
 #include "common/ByteStream.h"
 #include "engine/QLBody.h"
 
@@ -308,6 +310,27 @@ TEST_F(ToolTest, ListShowsTheBrowserRowsInOrder)
     ExpectDone(empty);
     EXPECT_EQ(empty.Json(), QJsonArray());
     ExpectProblem(Tool({QStringLiteral("list"), QStringLiteral("--library"), Folder.Path(QStringLiteral("nolib"))}), 1);
+}
+
+// A listing reads the library and changes nothing in it; its cache is kept
+// among the tool's own caches and serves the next listing.
+TEST_F(ToolTest, ListLeavesTheLibraryAsItWas)
+{
+    ExpectDone(Create(QStringLiteral("Alpha")));
+    const auto entries = [&] {
+        return QDir(Lib()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
+    const QStringList before = entries();
+    const QString caches = LibraryCachesFolder(); // the tool inherits this process's cache folder
+    const auto cacheFiles = [&] { return QDir(caches).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList cachesBefore = cacheFiles();
+    for (int listing = 0; listing < 2; ++listing) {
+        const TRun run = Tool({QStringLiteral("list"), QStringLiteral("--library"), Lib()});
+        ExpectDone(run);
+        EXPECT_EQ(run.Json().toArray().size(), 1);
+        EXPECT_EQ(entries(), before);
+    }
+    EXPECT_EQ(cacheFiles().size(), cachesBefore.size() + 1);
 }
 
 TEST_F(ToolTest, PackAndTakeMoveFreshPuzzlesBetweenLibraries)
