@@ -303,3 +303,45 @@ void TInPlaceFile::Fail(int error) const
 {
     Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), FWhat, FPath, FileErrorText(error));
 }
+
+void WriteFileInPlaceOrWhole(const QString &path, QByteArrayView bytes, const QString &what)
+{
+    TFd fd(OpenRetrying(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            WriteWholeFile(path, bytes, what); // nothing there yet: whole or not at all
+            return;
+        }
+        if (error == ELOOP)
+            Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+                   TMessages::Translate("it is a symbolic link"));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
+    }
+    struct stat info {
+    };
+    if (::fstat(fd.Get(), &info) != 0)
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
+    if (!S_ISREG(info.st_mode))
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+               TMessages::Translate("it is not a regular file"));
+    const auto fail = [&](int error) {
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path, FileErrorText(error));
+    };
+    int result;
+    do {
+        result = ::ftruncate(fd.Get(), 0);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0)
+        fail(errno);
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd.Get(), bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    if (::close(fd.Release()) != 0 && errno != EINTR)
+        fail(errno);
+}

@@ -70,3 +70,11 @@ private:
     int FFd = -1;
     qint64 FSize = 0;
 };
+
+// Writes `bytes` as the whole of the file at `path`. A regular file already
+// there is written in place (emptied, then written; same inode), so a program
+// that made it and holds it open reads the new bytes through its handle,
+// which a rename would leave on the old file. Where nothing is there yet the
+// file is written whole or not at all, as WriteWholeFile does. A symbolic
+// link (dangling too) or anything but a regular file throws TQuiloraError.
+void WriteFileInPlaceOrWhole(const QString &path, QByteArrayView bytes, const QString &what);

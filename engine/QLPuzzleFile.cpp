@@ -70,10 +70,13 @@ private:
 class TFileParts : public TPartSource
 {
 public:
-    TFileParts(QIODevice &file, qint64 size) : TPartSource(size), FFile(file) {}
+    // `start`: where the puzzle begins in the file (a gift holds several).
+    TFileParts(QIODevice &file, qint64 size, qint64 start = 0) : TPartSource(size), FFile(file), FStart(start) {}
     QByteArray Read(qint64 offset, qint64 length) override
     {
-        if (!FFile.seek(offset))
+        if (offset < 0 || length < 0 || offset > Size() - length)
+            throw TQuiloraError(TMessages::Translate("a part lies outside the file"));
+        if (!FFile.seek(FStart + offset))
             throw TQuiloraError(FFile.errorString());
         QByteArray bytes = FFile.read(length);
         if (bytes.size() != length)
@@ -83,6 +86,7 @@ public:
 
 private:
     QIODevice &FFile;
+    qint64 FStart;
 };
 
 class TMemoryParts : public TPartSource
@@ -226,14 +230,22 @@ QString OversizedPicturesProblem(QByteArrayView file, const QString &source)
     return read.ThumbnailProblem;
 }
 
-QImage StoredThumbnail(QByteArrayView file, const QString &source)
+TPuzzlePreview ReadPuzzlePreview(QIODevice &file, qint64 start, qint64 size, const QString &source, int pictureSide)
 {
-    TMemoryParts parts(file);
+    TFileParts parts(file, size, start);
     TReadPuzzle read;
     TBitmap thumbnail;
+    TPuzzlePreview preview;
     try {
         ReadFixedPart(parts, read);
         ReadThumbnail(parts, read, thumbnail, source);
+        if (read.ThumbnailProblem.isEmpty() && !thumbnail.Empty() &&
+            std::max(thumbnail.Width(), thumbnail.Height()) < pictureSide &&
+            read.ThumbnailOffset - FixedPartBytes <= MaxPreviewPictureBytes) {
+            preview.Picture = NewBitmap24();
+            DecodeJpegReduced(parts.Read(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *preview.Picture,
+                              source, pictureSide);
+        }
     } catch (const std::exception &error) {
         throw TQuiloraError(TMessages::Translate("The puzzle file %1 is damaged: %2")
                                 .arg(ShownPath(source), QString::fromUtf8(error.what())));
@@ -242,7 +254,12 @@ QImage StoredThumbnail(QByteArrayView file, const QString &source)
         throw TQuiloraError(read.ThumbnailProblem);
     if (thumbnail.Empty())
         throw TQuiloraError(TMessages::Translate("The puzzle file %1 holds no thumbnail").arg(ShownPath(source)));
-    return thumbnail.Image();
+    preview.Thumbnail = thumbnail.Image();
+    preview.Effect = static_cast<TEffectKind>(read.Effect);
+    preview.SemiEffect = read.SemiEffect;
+    preview.Solved = read.Solved;
+    preview.Body = read.Body;
+    return preview;
 }
 
 QString TPuzzle::LibraryFileName(const QString &name)

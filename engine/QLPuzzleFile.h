@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/QLBody.h"
+#include "imaging/QLBitMap.h"
+#include "imaging/QLEffect.h"
 #include "imaging/QLPicture.h"
 
 #include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <memory>
+
+class QIODevice;
 
 // What a puzzle file may hold. Larger parts are never written by this
 // program, so reading refuses them before decoding or even reading them.
@@ -25,8 +32,25 @@ constexpr qint64 MaxDescriptionBytes = 1024 * 1024;
 // other ways is the loader's concern.
 QString OversizedPicturesProblem(QByteArrayView file, const QString &source);
 
-// The thumbnail stored in a puzzle file whole in memory, decoded. Only the
-// fixed part and the thumbnail are read. A file damaged before or in its
-// thumbnail, or with one larger than this program writes, throws
-// TQuiloraError naming `source`.
-QImage StoredThumbnail(QByteArrayView file, const QString &source);
+// The stored picture is read for a preview only up to this size: a real one
+// at the limits takes a few tens of megabytes.
+constexpr qint64 MaxPreviewPictureBytes = 64 * 1024 * 1024;
+
+// What a file manager's picture of a puzzle is made of.
+struct TPuzzlePreview {
+    TBody Body;
+    TEffectKind Effect = ekObscure;
+    bool SemiEffect = false;
+    bool Solved = false;
+    QImage Thumbnail;
+    // The stored picture, reduced while decoding; none unless asked for.
+    std::unique_ptr<TBitmap> Picture;
+};
+
+// The puzzle lying at `start` .. `start + size` of an open file (a gift holds
+// several), read by its offsets, never whole: the fixed part and the
+// thumbnail, and, when the thumbnail's longer side is below `pictureSide`,
+// the stored picture, decoded at the smallest scale whose longer side reaches
+// `pictureSide`, unless it takes more than MaxPreviewPictureBytes. A damaged
+// file, or one without a thumbnail, throws TQuiloraError naming `source`.
+TPuzzlePreview ReadPuzzlePreview(QIODevice &file, qint64 start, qint64 size, const QString &source, int pictureSide);

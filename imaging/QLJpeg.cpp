@@ -175,14 +175,14 @@ void CmykToBgr(const JSAMPLE *cmyk, uchar *bgr, JDIMENSION width, bool inverted)
 }
 
 // Stage 2: the pixels, written straight into the bitmap's scan lines.
-bool ReadPixels(TJpegDecoder &decoder, JSAMPROW *rows, JSAMPLE *cmykRow)
+bool ReadPixels(TJpegDecoder &decoder, JSAMPROW *rows, JSAMPLE *cmykRow, JDIMENSION width, JDIMENSION height)
 {
     if (setjmp(decoder.Error.Jump))
         return false;
     j_decompress_ptr info = &decoder.Info;
     jpeg_start_decompress(info);
-    // The rows were made for the header's size and our two pixel layouts.
-    if (info->output_width != info->image_width || info->output_height != info->image_height ||
+    // The rows were made for the size asked for and our two pixel layouts.
+    if (info->output_width != width || info->output_height != height ||
         (info->output_components != 3 && info->output_components != 4)) {
         std::snprintf(decoder.Error.Message, sizeof decoder.Error.Message, "the JPEG stream is inconsistent");
         return false;
@@ -314,7 +314,8 @@ bool DecodePart(const QByteArray &stream, JDIMENSION width, int height, std::vec
     if (!ReadHeader(decoder, reinterpret_cast<const unsigned char *>(stream.constData()),
                     (unsigned long)stream.size()) ||
         decoder.Info.image_width != width || decoder.Info.image_height != JDIMENSION(height) ||
-        decoder.Info.out_color_space != JCS_EXT_BGR || !ReadPixels(decoder, rows.data(), nullptr))
+        decoder.Info.out_color_space != JCS_EXT_BGR ||
+        !ReadPixels(decoder, rows.data(), nullptr, width, JDIMENSION(height)))
         return false;
     return decoder.Error.Pub.num_warnings == 0;
 }
@@ -404,6 +405,30 @@ void ReadHeaderOrThrow(TJpegDecoder &decoder, QByteArrayView bytes, const QStrin
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
 }
 
+// Between the stages: the output at eighths/8 of the picture's size.
+bool ScaleOutput(TJpegDecoder &decoder, int eighths)
+{
+    if (setjmp(decoder.Error.Jump))
+        return false;
+    decoder.Info.scale_num = unsigned(eighths);
+    decoder.Info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&decoder.Info);
+    return true;
+}
+
+// Decodes at the size the decoder's output is set to, into `pixels` of that size.
+void ReadPixelsOrThrow(TJpegDecoder &decoder, TBitmap &pixels, const QString &source)
+{
+    std::vector<JSAMPROW> rows(size_t(pixels.Height()));
+    for (int y = 0; y < pixels.Height(); ++y)
+        rows[size_t(y)] = pixels.ScanLine(y);
+    std::vector<JSAMPLE> cmykRow;
+    if (decoder.Info.out_color_space == JCS_CMYK)
+        cmykRow.resize(size_t(pixels.Width()) * 4);
+    if (!ReadPixels(decoder, rows.data(), cmykRow.data(), JDIMENSION(pixels.Width()), JDIMENSION(pixels.Height())))
+        ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
+}
+
 // Reads the header and checks the limits before any pixel is allocated, then
 // decodes into `pixels`, whose memory is reused when it has the size already.
 void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels, QSize largest)
@@ -417,14 +442,7 @@ void DecodeInto(QByteArrayView bytes, const QString &source, TBitmap &pixels, QS
         ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
     if (std::thread::hardware_concurrency() > 1 && Split::Decode(decoder.Info, bytes, pixels))
         return;
-    std::vector<JSAMPROW> rows(size_t(pixels.Height()));
-    for (int y = 0; y < pixels.Height(); ++y)
-        rows[size_t(y)] = pixels.ScanLine(y);
-    std::vector<JSAMPLE> cmykRow;
-    if (decoder.Info.out_color_space == JCS_CMYK)
-        cmykRow.resize(size_t(pixels.Width()) * 4);
-    if (!ReadPixels(decoder, rows.data(), cmykRow.data()))
-        ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
+    ReadPixelsOrThrow(decoder, pixels, source);
 }
 } // namespace
 
@@ -446,6 +464,27 @@ void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source, QS
 void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source, QSize largest)
 {
     DecodeInto(bytes, source, scratch, largest);
+}
+
+void DecodeJpegReduced(QByteArrayView bytes, TBitmap &bitmap, const QString &source, int longerSide)
+{
+    TJpegDecoder decoder;
+    ReadHeaderOrThrow(decoder, bytes, source);
+    const JDIMENSION width = decoder.Info.image_width, height = decoder.Info.image_height;
+    CheckPictureFits(width, height, LargestPicture, source);
+    // The smallest of the decoder's scales (eighths) that keeps the longer side.
+    const JDIMENSION longer = std::max(width, height);
+    int eighths = 1;
+    while (eighths < 8 && (long long)longer * eighths < 8LL * longerSide)
+        ++eighths;
+    if (!ScaleOutput(decoder, eighths))
+        ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
+    TBitmap decoded;
+    decoded.Allocate(int(decoder.Info.output_width), int(decoder.Info.output_height));
+    if (decoded.Image().isNull())
+        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
+    ReadPixelsOrThrow(decoder, decoded, source);
+    bitmap.Assign(decoded.Image());
 }
 
 bool DecodesInParts(QByteArrayView bytes)

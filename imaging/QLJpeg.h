@@ -27,6 +27,12 @@ void DecodeJpeg(QByteArrayView bytes, TBitmap &bitmap, const QString &source, QS
 // pictures touches no fresh memory. After an error its pixels are undefined.
 void DecodeJpegReusing(QByteArrayView bytes, TBitmap &scratch, const QString &source, QSize largest = LargestPicture);
 
+// The same picture made smaller while it is decoded, at the smallest of the
+// decoder's scales (1/8, 2/8 ... whole) whose longer side is at least
+// `longerSide` pixels: a large picture shown small costs a fraction of the
+// time and memory of a whole decode. The same limits apply.
+void DecodeJpegReduced(QByteArrayView bytes, TBitmap &bitmap, const QString &source, int longerSide);
+
 // Whether decoding splits the stream over two cores: a large baseline colour
 // picture with a restart marker after every row of blocks (or every few), as
 // EncodeJpeg writes them. Anything else decodes on one core.

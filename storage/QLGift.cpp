@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -147,20 +148,105 @@ int PackGift(const QStringList &names, const QString &packagePath)
     return static_cast<int>(names.size());
 }
 
-QByteArrayView FirstGiftPuzzle(QByteArrayView package)
+namespace
 {
-    TByteReader reader(package);
-    if (reader.Remaining() < 4)
-        return {};
-    const std::int32_t count = reader.ReadInt32();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::optional<TGiftEntry> entry = ReadEntry(reader);
-        if (!entry)
-            return {};
-        if (IsPlainFileName(DecodeFileText(entry->Name)))
-            return entry->Puzzle;
+// A package read front to back in chunks, so that a long run of entries
+// costs a pass over its bytes and never the whole package in memory.
+class TChunkReader
+{
+public:
+    explicit TChunkReader(QIODevice &device) : FDevice(device), FStart(device.pos()) {}
+
+    qint64 Pos() const { return FStart + FAt; }
+    // Moves past the next zero byte and returns the bytes before it, up to
+    // `keep` of them; nothing when the package ends first.
+    std::optional<QByteArray> SkipPastZero(qsizetype keep)
+    {
+        if (FAt < FBuffer.size() && FBuffer[FAt] == '\0') {
+            ++FAt; // an empty name, as a long run of them needs to be fast
+            return QByteArray();
+        }
+        QByteArray kept;
+        for (;;) {
+            if (FAt == FBuffer.size() && !Fill())
+                return std::nullopt;
+            const char *from = FBuffer.constData() + FAt;
+            const auto *zero = static_cast<const char *>(std::memchr(from, 0, size_t(FBuffer.size() - FAt)));
+            const qsizetype length = zero ? zero - from : FBuffer.size() - FAt;
+            if (kept.size() < keep)
+                kept.append(from, std::min(length, keep - kept.size()));
+            FAt += length;
+            if (zero) {
+                ++FAt;
+                return kept;
+            }
+        }
     }
-    return {};
+    std::optional<std::int32_t> ReadInt32()
+    {
+        if (FBuffer.size() - FAt >= 4) {
+            FAt += 4;
+            return GetInt32(FBuffer.constData() + FAt - 4);
+        }
+        char bytes[4];
+        for (char &byte : bytes) {
+            if (FAt == FBuffer.size() && !Fill())
+                return std::nullopt;
+            byte = FBuffer[FAt++];
+        }
+        return GetInt32(bytes);
+    }
+    // Moves `count` bytes on, within the buffer or by a seek.
+    void Skip(qint64 count)
+    {
+        if (count <= FBuffer.size() - FAt) {
+            FAt += qsizetype(count);
+            return;
+        }
+        FStart = Pos() + count;
+        FAt = 0;
+        FBuffer.clear();
+        FDevice.seek(FStart);
+    }
+
+private:
+    bool Fill()
+    {
+        FStart += FBuffer.size();
+        FAt = 0;
+        FBuffer = FDevice.read(ChunkBytes);
+        return !FBuffer.isEmpty();
+    }
+
+    static constexpr qint64 ChunkBytes = 1 << 20;
+    QIODevice &FDevice;
+    qint64 FStart;
+    qsizetype FAt = 0;
+    QByteArray FBuffer;
+};
+} // namespace
+
+std::optional<TFileSpan> FindFirstGiftPuzzle(QIODevice &package)
+{
+    const qint64 size = package.size();
+    if (!package.seek(0))
+        return std::nullopt;
+    TChunkReader reader(package);
+    const std::optional<std::int32_t> count = reader.ReadInt32();
+    if (!count)
+        return std::nullopt;
+    // A longer name is no plain name; only its length matters then.
+    constexpr qsizetype KeptNameBytes = 4 * 1024;
+    for (std::int32_t i = 0; i < *count; ++i) {
+        const std::optional<QByteArray> name = reader.SkipPastZero(KeptNameBytes);
+        const std::optional<std::int32_t> length = name ? reader.ReadInt32() : std::nullopt;
+        if (!length || *length < 0 || *length > size - reader.Pos())
+            return std::nullopt;
+        if (!name->isEmpty() && name->size() < KeptNameBytes && IsPlainFileName(DecodeFileText(*name)))
+            return TFileSpan{reader.Pos(), *length};
+        reader.Skip(*length);
+    }
+    return std::nullopt;
 }
 
 TTakeResult TakeGift(const QString &fileName)

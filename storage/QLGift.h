@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class QIODevice;
+
 // Packs the named library puzzles, in the order given (the browser passes
 // them in listing order), reset to their start position and fresh, into one
 // gift package at packagePath, written whole or not at all. The library files
@@ -11,10 +15,17 @@
 // name, a missing or damaged puzzle, or a failed write throws TQuiloraError.
 int PackGift(const QStringList &names, const QString &packagePath);
 
-// The file of the first puzzle a taker would add from a gift package whole
-// in memory (the first entry with a plain name), as a view into it. Empty
-// when there is none or the package ends inside an entry before it.
-QByteArrayView FirstGiftPuzzle(QByteArrayView package);
+// A part of a file: where it begins and how many bytes it takes.
+struct TFileSpan {
+    qint64 Offset = 0;
+    qint64 Size = 0;
+};
+
+// Where the first puzzle a taker would add (the first entry with a plain
+// name) lies in an open gift package. The entries before it are read in
+// chunks, never the package whole. Nothing when there is none or the package
+// ends inside an entry before it.
+std::optional<TFileSpan> FindFirstGiftPuzzle(QIODevice &package);
 
 struct TTakeResult {
     int Added = 0;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 // quilora-tool thumbnail FILE OUT.png SIZE, as file managers call it: the
-// stored thumbnail of a puzzle, or of a gift's first puzzle, as a PNG that
-// fits SIZE x SIZE; anything else exits 1 and writes nothing.
+// thumbnail of a puzzle, or of a gift's first puzzle, as a PNG that fits
+// SIZE x SIZE, drawn from the stored picture above the stored thumbnail's
+// size; anything else exits 1 and writes nothing.
 
 namespace
 {
@@ -114,6 +117,12 @@ double Difference(const QImage &a, const QImage &b)
     return sum / (3.0 * x.width() * x.height());
 }
 
+// The picture's colours at 24 x 16, its fine grain averaged away.
+QImage Coarse(const QImage &image)
+{
+    return image.scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Two puzzles made once by the tool itself: "Arbour", landscape and reddish,
 // and "Brook", portrait and bluish, and a gift of both (Arbour first).
 class ThumbnailTest : public testing::Test
@@ -161,6 +170,7 @@ const TShown Shown[] = {
     {{"PuzzleAtLargeSize"}, "lib/Arbour.ql0", "Arbour", 256},
     {{"PuzzleAtExtraLargeSize"}, "lib/Brook.ql0", "Brook", 1024},
     {{"GiftShowsItsFirstPuzzle"}, "Both.qlg", "Arbour", 128},
+    {{"GiftAtExtraLargeSize"}, "Both.qlg", "Arbour", 1024},
     {{"GiftAtOnePixel"}, "Both.qlg", "Arbour", 1},
 };
 } // namespace
@@ -184,8 +194,13 @@ TEST_P(ThumbnailShowsTest, WritesTheStoredThumbnailFittedToTheSizeKeepingItsShap
     const double shorter =
         double(wide ? stored.height() : stored.width()) * side / (wide ? stored.width() : stored.height());
     EXPECT_NEAR(wide ? png.height() : png.width(), std::max(1.0, shorter), 1.0);
-    // And it is that puzzle's picture, not the other one's.
-    EXPECT_LT(Difference(png, stored.scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 12.0);
+    // And it is that puzzle's board, not the other one's: larger sizes are
+    // drawn afresh from the stored picture, and look like the thumbnail made
+    // small again.
+    if (side <= std::max(stored.width(), stored.height()))
+        EXPECT_LT(Difference(png, stored.scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 12.0);
+    else // the effects' grain differs with the size; the board's parts must not
+        EXPECT_LT(Difference(Coarse(png), Coarse(stored)), 12.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ThumbnailShowsTest, testing::ValuesIn(Shown), CaseName::ByName());
@@ -321,9 +336,124 @@ TEST_P(ThumbnailSizeTest, IsAUsageErrorAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailSizeTest, testing::ValuesIn(BadSizes), CaseName::ByName());
 
-TEST_F(ThumbnailTest, NeedsAllThreeArguments)
+TEST_F(ThumbnailTest, TakesExactlyItsThreeArguments)
 {
-    ExpectProblem(Tool({QStringLiteral("thumbnail"), Puzzle(QStringLiteral("Arbour")), Path(QStringLiteral("x.png"))}),
-                  2);
-    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("x.png"))));
+    const QString out = Path(QStringLiteral("x.png")), arbour = Puzzle(QStringLiteral("Arbour"));
+    const QStringList wrong[] = {{arbour, out},
+                                 {arbour, out, QStringLiteral("128"), QStringLiteral("extra")},
+                                 {arbour, out, QStringLiteral("128"), QStringLiteral("--library"), Path("lib")},
+                                 {arbour, out, QStringLiteral("128"), QStringLiteral("--header-only")}};
+    for (const QStringList &arguments : wrong) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        ExpectProblem(Tool(QStringList{QStringLiteral("thumbnail")} + arguments), 2);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+namespace
+{
+ino_t InodeOf(const QString &path)
+{
+    struct stat info {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+} // namespace
+
+// A thumbnailer host makes the output file, keeps it open and reads the
+// picture back through that handle: the file is written in place.
+TEST_F(ThumbnailTest, WritesIntoAFileThatIsThereThroughTheSameInode)
+{
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("host.png"));
+    WriteFile(path, QByteArray(400 * 1024, 'x')); // longer than the picture: what is left over goes
+    QFile held(path);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    const ino_t inode = InodeOf(path);
+    ExpectDone(Tool({QStringLiteral("thumbnail"), Puzzle(QStringLiteral("Arbour")), path, QStringLiteral("128")}));
+    ASSERT_TRUE(held.seek(0));
+    const QByteArray seen = held.readAll();
+    EXPECT_EQ(seen, ReadFile(path));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(seen, "PNG"));
+    EXPECT_EQ(png.width(), 128);
+    EXPECT_EQ(InodeOf(path), inode);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("host.png")});
+}
+
+// Nothing there yet: the picture appears whole, with no temporary file left.
+TEST_F(ThumbnailTest, MakesANewFileWhole)
+{
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("new.png"));
+    ExpectDone(Tool({QStringLiteral("thumbnail"), Puzzle(QStringLiteral("Brook")), path, QStringLiteral("64")}));
+    QImage png;
+    EXPECT_TRUE(png.load(path, "PNG"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("new.png")});
+}
+
+// File managers run the command sandboxed, often without a runtime folder:
+// it makes none, nor a settings or cache folder, anywhere.
+TEST_F(ThumbnailTest, LeavesNoFolderBehindWithoutARuntimeFolder)
+{
+    QTemporaryDir home;
+    for (const char *folder : {"tmp", "home"})
+        ASSERT_TRUE(QDir(home.path()).mkdir(QLatin1String(folder)));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("HOME"), home.filePath(QStringLiteral("home")));
+    const QString out = home.filePath(QStringLiteral("t.png"));
+    for (const QString &file : {Puzzle(QStringLiteral("Arbour")), Path(QStringLiteral("Both.qlg"))})
+        for (const char *side : {"128", "1024"})
+            ExpectDone(Tool({QStringLiteral("thumbnail"), file, out, QLatin1String(side)}, {}, environment));
+    for (const char *folder : {"tmp", "home"})
+        EXPECT_EQ(QDir(home.filePath(QLatin1String(folder)))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList())
+            << folder;
+}
+
+namespace
+{
+// A picture with detail a thumbnail blown up would lose: narrow stripes.
+QImage Detailed(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (x / 6 + y / 9) % 2 ? qRgb(230, 200, 40) : qRgb(20, 40, 160));
+    return image;
+}
+} // namespace
+
+// Above the stored thumbnail's size the picture is drawn from the stored
+// picture, so it is sharp: a solved puzzle shows its picture whole.
+TEST_F(ThumbnailTest, LargeSizesOfASolvedPuzzleShowTheStoredPictureSharp)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("detail.bmp"));
+    ASSERT_TRUE(Detailed(1200, 900).save(picture));
+    ExpectDone(
+        Tool({QStringLiteral("create"), picture, QStringLiteral("--library"), folder.path(), QStringLiteral("--name"),
+              QStringLiteral("Detail"), QStringLiteral("--viewport"), QStringLiteral("2000x2000")}));
+    const QString puzzle = folder.filePath(QStringLiteral("Detail.ql0"));
+    QByteArray bytes = ReadFile(puzzle);
+    bytes[33] = 1; // solved
+    WriteFile(puzzle, bytes);
+
+    const QString out = folder.filePath(QStringLiteral("t.png"));
+    ExpectDone(Tool({QStringLiteral("thumbnail"), puzzle, out, QStringLiteral("1024")}));
+    QImage png;
+    ASSERT_TRUE(png.load(out, "PNG"));
+    ASSERT_EQ(png.size(), QSize(1024, 768));
+    const QImage whole = Detailed(1200, 900).scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage blownUp = StoredThumbnailOf(bytes).scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double sharp = Difference(png, whole), blurred = Difference(blownUp, whole);
+    // The stripes' edges differ a little after the picture's JPEG and two scalings.
+    EXPECT_LT(sharp, 20.0);
+    EXPECT_GT(blurred, 3 * sharp) << "the stored thumbnail was blown up";
 }

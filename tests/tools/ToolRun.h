@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 // Runs the real quilora-tool as other programs do.
 
@@ -27,12 +28,16 @@ struct TRun {
     QJsonObject Object() const { return Json().toObject(); }
 };
 
-// `inChild` runs in the tool's process before it starts, to set its limits.
-inline TRun Tool(const QStringList &arguments, const std::function<void()> &inChild = {})
+// `inChild` runs in the tool's process before it starts, to set its limits;
+// `environment` replaces this process's for the tool.
+inline TRun Tool(const QStringList &arguments, const std::function<void()> &inChild = {},
+                 const std::optional<QProcessEnvironment> &environment = std::nullopt)
 {
     QProcess process;
     if (inChild)
         process.setChildProcessModifier(inChild);
+    if (environment)
+        process.setProcessEnvironment(*environment);
     process.start(QStringLiteral(QUILORA_TOOL), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     TRun run;

@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -409,8 +410,8 @@ const TCommand Commands[] = {
     {"convert", "PICTURE OUT.png", "Load a picture as the game does and write it as PNG.", Convert},
     {"solve", "FILE", "Print the moves that solve a puzzle from its current position.", Solve},
     {"thumbnail", "FILE OUT.png SIZE",
-     "Write the stored thumbnail of a puzzle, or of a gift's first puzzle, as a PNG of at most SIZE x SIZE "
-     "pixels (for file managers).",
+     "Write the thumbnail of a puzzle, or of a gift's first puzzle, as a PNG of at most SIZE x SIZE "
+     "pixels (for file managers); sizes above the stored thumbnail are drawn from the stored picture.",
      Thumbnail},
 };
 
@@ -467,6 +468,17 @@ std::optional<int> RunGlobalOptions(const QStringList &arguments)
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
 }
+// Pictures and text need a GUI application, never a display. A thumbnail
+// needs neither fonts nor a platform: file managers run it on every file
+// they show, often sandboxed without a runtime folder, which a GUI
+// application would make.
+std::unique_ptr<QCoreApplication> MakeApplication(const QStringList &arguments, int &argc, char **argv)
+{
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("thumbnail"))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -475,14 +487,12 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    // Pictures and text need a GUI application, never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error carries only this tool's own one-line problems.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type == QtFatalMsg)
             PrintError(message);
     });
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(arguments, argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILORA_VERSION));
     try {
         if (const std::optional<int> done = RunGlobalOptions(arguments))
