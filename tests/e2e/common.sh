@@ -43,7 +43,10 @@ start_game() {
         i=$((i + 1)); [ $i -gt 50 ] && { echo "Xvfb did not start"; exit 1; }
         sleep 0.1
     done
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$work/quilora" >"$work/game.log" 2>&1 &
+    # The user's folders of its own too (the mail outbox lives in the cache), and no other game's socket.
+    mkdir -p "$work/cache" "$work/config" "$work/data" "$work/tmp"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
+        XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" "$work/quilora" >"$work/game.log" 2>&1 &
     game_pid=$!
     i=0
     until window=$(xdotool search --name "^Quilora - $1\$" 2>/dev/null | head -n 1) && [ -n "$window" ]; do

@@ -12,7 +12,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    const TPrivateFolders folders;
+    // Static, so that it goes after the statics the tests make, such as a
+    // cache writer that finishes its last write at exit.
+    static const TPrivateFolders folders;
     QApplication application(argc, argv);
     // Texts are checked in English whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
