@@ -1,7 +1,9 @@
 // Speed of listing a library of 500 puzzles as the browser fills its table
 // (header, board, thumbnail and description of every file, on all cores),
 // next to its floor: a bare TurboJPEG decode of the same 500 thumbnails on one
-// core, already in memory.
+// core, already in memory. And a file manager's largest thumbnail of a puzzle
+// with a 100-megapixel stored picture, next to a bare TurboJPEG decode of
+// that picture at the same reduced scale.
 
 #include "BenchSupport.h"
 #include "common/ByteStream.h"
@@ -10,6 +12,7 @@
 #include "engine/QLPuzzle.h"
 #include "imaging/QLJpeg.h"
 #include "storage/QLLibrary.h"
+#include "storage/QLThumbnail.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +146,82 @@ void BM_DecodeThumbnailsGame(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * PuzzleCount);
 }
 BENCHMARK(BM_DecodeThumbnailsGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One puzzle whose stored picture is 11547 x 8660 (the 100-megapixel limit), tangled.
+struct TLargePuzzle {
+    QTemporaryDir Folder;
+    QString Path;
+    QByteArray PictureJpeg;
+
+    TLargePuzzle()
+    {
+        const QString picture = Folder.filePath(QStringLiteral("large.jpg"));
+        MakePicture(11547, 8660, 3).save(picture, "JPEG", 90);
+        TPuzzleSettings settings;
+        auto board = NewBitmap24();
+        settings.Board = board.get();
+        settings.Rows = 4;
+        settings.Columns = 5;
+        settings.Effect = ekTransparent;
+        settings.Viewport = QSize(16000, 12000); // shown whole, so the picture is stored whole
+        TPuzzle puzzle(settings);
+        puzzle.CreateFromPicture(picture);
+        puzzle.FitToView(false);
+        QLRandom::FixSeed(7u);
+        puzzle.Tangle();
+        QLRandom::FixSeed(std::nullopt);
+        Path = Folder.filePath(QStringLiteral("Large.ql0"));
+        puzzle.FileName = Path;
+        puzzle.SaveToFile();
+        QFile::remove(picture);
+        QFile file(Path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        constexpr int PictureStart = 1779; // after the fixed part
+        PictureJpeg = bytes.mid(PictureStart, GetInt32(bytes.constData() + 12) - PictureStart);
+    }
+};
+
+TLargePuzzle &LargePuzzle()
+{
+    static TLargePuzzle puzzle;
+    return puzzle;
+}
+
+void BM_ThumbnailOfA100MpPuzzle(benchmark::State &state)
+{
+    const QString path = LargePuzzle().Path;
+    for (auto _ : state) {
+        const QImage thumbnail = FileThumbnail(path, MaxThumbnailSide);
+        if (std::max(thumbnail.width(), thumbnail.height()) != MaxThumbnailSide)
+            state.SkipWithError("no thumbnail of the largest size");
+        benchmark::DoNotOptimize(thumbnail.constBits());
+    }
+}
+BENCHMARK(BM_ThumbnailOfA100MpPuzzle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: the stored picture, in memory, decoded by TurboJPEG at 1/8 of
+// its size (the scale the thumbnail takes for 1024 pixels).
+void BM_ThumbnailOfA100MpPuzzleFloor(benchmark::State &state)
+{
+    const QByteArray &jpeg = LargePuzzle().PictureJpeg;
+    tjhandle decoder = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colours = 0;
+    tjDecompressHeader3(decoder, reinterpret_cast<const unsigned char *>(jpeg.constData()), (unsigned long)jpeg.size(),
+                        &width, &height, &subsampling, &colours);
+    width = (width + 7) / 8;
+    height = (height + 7) / 8;
+    std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 3);
+    for (auto _ : state) {
+        if (tjDecompress2(decoder, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                          (unsigned long)jpeg.size(), pixels.data(), width, 0, height, TJPF_BGR, 0) != 0) {
+            state.SkipWithError("bad picture");
+            break;
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    tjDestroy(decoder);
+}
+BENCHMARK(BM_ThumbnailOfA100MpPuzzleFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char **argv)
