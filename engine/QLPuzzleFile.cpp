@@ -242,9 +242,13 @@ TPuzzlePreview ReadPuzzlePreview(QIODevice &file, qint64 start, qint64 size, con
         if (read.ThumbnailProblem.isEmpty() && !thumbnail.Empty() &&
             std::max(thumbnail.Width(), thumbnail.Height()) < pictureSide &&
             read.ThumbnailOffset - FixedPartBytes <= MaxPreviewPictureBytes) {
-            preview.Picture = NewBitmap24();
-            DecodeJpegReduced(parts.Read(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *preview.Picture,
-                              source, pictureSide);
+            try {
+                preview.Picture = NewBitmap24();
+                DecodeJpegReduced(parts.Read(FixedPartBytes, read.ThumbnailOffset - FixedPartBytes), *preview.Picture,
+                                  source, pictureSide);
+            } catch (const std::exception &) {
+                preview.Picture.reset(); // the stored thumbnail still shows the puzzle
+            }
         }
     } catch (const std::exception &error) {
         throw TQuiloraError(TMessages::Translate("The puzzle file %1 is damaged: %2")

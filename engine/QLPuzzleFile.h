@@ -51,6 +51,7 @@ struct TPuzzlePreview {
 // several), read by its offsets, never whole: the fixed part and the
 // thumbnail, and, when the thumbnail's longer side is below `pictureSide`,
 // the stored picture, decoded at the smallest scale whose longer side reaches
-// `pictureSide`, unless it takes more than MaxPreviewPictureBytes. A damaged
-// file, or one without a thumbnail, throws TQuiloraError naming `source`.
+// `pictureSide`, unless it takes more than MaxPreviewPictureBytes or cannot
+// be decoded. A file damaged before or in its thumbnail, or one without a
+// thumbnail, throws TQuiloraError naming `source`.
 TPuzzlePreview ReadPuzzlePreview(QIODevice &file, qint64 start, qint64 size, const QString &source, int pictureSide);

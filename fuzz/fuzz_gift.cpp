@@ -82,6 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CHECK(OversizedPicturesProblem(puzzle.readAll(), name).isEmpty());
     }
     CHECK(added < 0 || written.size() == added);
+    // The thumbnailer's look for the first puzzle stays inside the file and
+    // finds one wherever the taker added one.
+    {
+        QFile file(Gift);
+        CHECK(file.open(QIODevice::ReadOnly));
+        const std::optional<TFileSpan> first = FindFirstGiftPuzzle(file);
+        CHECK(!first || (first->Offset >= 0 && first->Size >= 0 && first->Offset + first->Size <= qint64(size)));
+        CHECK(added <= 0 || first);
+    }
     // The next input starts with an empty library.
     for (const QString &name : written)
         CHECK(QFile::remove(Library + QLatin1Char('/') + name));

@@ -10,16 +10,12 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 QStringList CreateArguments(const QString &picture, const QString &library)
 {
-    return {QStringLiteral("create"),    picture,
-            QStringLiteral("--library"), library,
-            QStringLiteral("--name"),    QStringLiteral("Sunset"),
-            QStringLiteral("--replace"), QStringLiteral("--split"),
-            QStringLiteral("4x4"),       QStringLiteral("--viewport"),
-            QStringLiteral("4000x3000")};
+    return {QStringLiteral("create"), picture,     QStringLiteral("--library"), library,
+            QStringLiteral("--name"), QStringLiteral("Sunset"), QStringLiteral("--replace"),
+            QStringLiteral("--split"), QStringLiteral("4x4"), QStringLiteral("--viewport"), QStringLiteral("4000x3000")};
 }
 
 bool Loads(const QString &name)

@@ -430,6 +430,23 @@ QImage Detailed(int width, int height)
 }
 } // namespace
 
+// A stored picture that cannot be decoded still leaves the stored thumbnail.
+TEST_F(ThumbnailTest, ADamagedStoredPictureFallsBackToTheStoredThumbnail)
+{
+    QTemporaryDir folder;
+    QByteArray bytes = Arbour();
+    constexpr qsizetype PictureStart = 1779;
+    bytes.replace(PictureStart, 64, QByteArray(64, 'x'));
+    const QString puzzle = folder.filePath(QStringLiteral("damaged.ql0")),
+                  out = folder.filePath(QStringLiteral("t.png"));
+    WriteFile(puzzle, bytes);
+    ExpectDone(Tool({QStringLiteral("thumbnail"), puzzle, out, QStringLiteral("1024")}));
+    QImage png;
+    ASSERT_TRUE(png.load(out, "PNG"));
+    EXPECT_EQ(std::max(png.width(), png.height()), 1024);
+    EXPECT_LT(Difference(Coarse(png), Coarse(StoredThumbnailOf(bytes))), 12.0);
+}
+
 // Above the stored thumbnail's size the picture is drawn from the stored
 // picture, so it is sharp: a solved puzzle shows its picture whole.
 TEST_F(ThumbnailTest, LargeSizesOfASolvedPuzzleShowTheStoredPictureSharp)
