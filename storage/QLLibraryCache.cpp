@@ -314,6 +314,19 @@ private:
     std::thread FThread;
 };
 
+// Every library pointed elsewhere leaves a cache of its own; beyond this
+// many, the least recently written go, so folders listed once do not pile up.
+constexpr qsizetype KeptLibraryCaches = 32;
+
+void PruneLibraryCaches(const QString &kept)
+{
+    const QFileInfoList caches =
+        QDir(LibraryCachesFolder()).entryInfoList({QStringLiteral("*.cache")}, QDir::Files | QDir::Hidden, QDir::Time);
+    for (qsizetype i = KeptLibraryCaches; i < caches.size(); ++i)
+        if (caches[i].absoluteFilePath() != kept)
+            QFile::remove(caches[i].absoluteFilePath());
+}
+
 TCacheWriter &CacheWriter()
 {
     static TCacheWriter writer;
@@ -331,7 +344,10 @@ TLibraryCache LoadLibraryCache(const QString &folder)
 void SaveLibraryCacheLater(TLibraryCache cache)
 {
     // The name is taken now: the library folder may be set otherwise before the write.
-    CacheWriter().Start(std::move(cache), LibraryCacheFileName());
+    const QString path = LibraryCacheFileName();
+    if (IsLibraryFolderRedirected())
+        PruneLibraryCaches(path);
+    CacheWriter().Start(std::move(cache), path);
 }
 
 void WaitForLibraryCache()

@@ -59,7 +59,7 @@ struct TLibraryCache {
 // The cache file: "Library.cache" in the working folder for the player's own
 // library. A library pointed elsewhere (tests, the tool) has its own in the
 // library caches folder, named by a hash of the folder's canonical path, so
-// that the listed folder is never written to.
+// that the listed folder is never written to; the 32 written last are kept.
 QString LibraryCacheFileName();
 
 // Bytes of a cache file; a damaged, truncated or foreign one (another folder,

@@ -158,6 +158,25 @@ TEST_F(LibraryCache, ALibraryPointedElsewhereKeepsItsCacheOutsideItself)
     EXPECT_EQ(QFileInfo(LibraryCacheFileName()).path(), QFileInfo(cache).path());
 }
 
+// Folders listed once do not pile up caches: the least recently written go.
+TEST_F(LibraryCache, OnlyTheCachesWrittenLastAreKept)
+{
+    const QString caches = LibraryCachesFolder();
+    for (int i = 0; i < 40; ++i) {
+        const QString stale = caches + QStringLiteral("stale%1.cache").arg(i, 2, 10, QLatin1Char('0'));
+        Overwrite(stale, "old");
+        SetModifiedNs(stale, OldNs + qint64(i) * 1'000'000'000); // stale39 the newest of them
+    }
+    ASSERT_TRUE(QFile::remove(CacheFile()));
+    ListLibrary();
+    WaitForLibraryCache();
+    const QStringList left = QDir(caches).entryList({QStringLiteral("*.cache")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(left.size(), 33) << left.join(' ').toStdString(); // 32 kept and the one just written
+    EXPECT_TRUE(QFile::exists(CacheFile()));
+    EXPECT_FALSE(left.contains(QStringLiteral("stale00.cache")));
+    EXPECT_TRUE(left.contains(QStringLiteral("stale39.cache")));
+}
+
 TEST_F(LibraryCache, AddedAndRemovedFilesAreNoticed)
 {
     SavedPuzzle(Folder, QStringLiteral("Date"));
