@@ -27,8 +27,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer
   libheif-examples libimage-exiftool-perl
-  # the thumbnailer hosts the thumbnail tests call: tumbler over a session bus, GNOME's factory from python
-  tumbler dbus dbus-daemon gir1.2-gnomedesktop-3.0 python3-gi
+  # the thumbnailer hosts the thumbnail tests call: tumbler over a session bus, GNOME's factory from python (bwrap lends it the tool)
+  tumbler dbus dbus-daemon gir1.2-gnomedesktop-3.0 python3-gi bubblewrap
 )
 
 missing=()
