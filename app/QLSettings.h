@@ -42,7 +42,7 @@ public:
     // Takes one entry out; a section left empty goes with it.
     void RemoveKey(const QString &section, const QString &key);
 
-    // Writes the whole file through QSaveFile; throws TQuiloraError on failure.
+    // Writes the whole file (WriteWholeFile); throws TQuiloraError on failure.
     // Entries written by others since this object read the file are kept: only
     // what was written through this object replaces what is on disk.
     void Save();

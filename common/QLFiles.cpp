@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -132,6 +132,63 @@ QByteArray ReadRegular(const QString &path, qint64 maxBytes, TReadState &state)
     return bytes;
 }
 
+// A new file beside `target`, made for this write alone: it cannot be a link
+// or an existing file. Its name starts with a dot, so a listing passes over a
+// leftover one.
+TFd CreateTemporaryBeside(const QByteArray &target, mode_t mode, QByteArray &temporary)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1), file = target.mid(slash + 1);
+    // The name is kept when it leaves room for the marks, so a leftover shows what it was for.
+    constexpr qsizetype NameMax = 255, Marks = 1 + 1 + 12 + 4;
+    const QByteArray stem = file.size() + Marks <= NameMax ? file : QByteArrayLiteral("save");
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = folder + '.' + stem + '.' +
+                    QByteArray::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 36) + ".tmp";
+        int fd;
+        do {
+            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST)
+            return TFd(fd);
+    }
+    return TFd(-1); // errno is still EEXIST
+}
+
+// Removes the temporary file of a write that did not finish.
+class TTemporaryFile
+{
+public:
+    explicit TTemporaryFile(const QByteArray &name) : FName(name) {}
+    ~TTemporaryFile()
+    {
+        if (!FName.isEmpty())
+            ::unlink(FName.constData());
+    }
+    TTemporaryFile(const TTemporaryFile &) = delete;
+    TTemporaryFile &operator=(const TTemporaryFile &) = delete;
+    void Keep() { FName.clear(); }
+
+private:
+    QByteArray FName;
+};
+
+// Every byte from the offset on, or the error number of the failure (a short
+// write is a full disk).
+int WriteAllAt(int fd, qint64 offset, QByteArrayView bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
 [[noreturn]] void RefuseRead(const TReadState &state, const QString &path, const QString &what, qint64 maxBytes)
 {
     switch (state.Fault) {
@@ -237,19 +294,33 @@ void CheckWriteTarget(const QString &path, const QString &what)
 void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what)
 {
     CheckWriteTarget(path, what);
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        errno = 0;
-        written = file.write(bytes.data(), bytes.size()) == bytes.size();
-    }
-    if (written) {
-        errno = 0;
-        written = file.commit();
-    }
-    if (!written)
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path, FileErrorText(errno, &file));
+    const auto fail = [&](int error) {
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path, FileErrorText(error));
+    };
+    // A file that is replaced keeps its permissions; a new one gets what the
+    // umask allows, as any file the player makes.
+    struct stat old {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    const bool replacing = ::lstat(name.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    QByteArray temporary;
+    TFd fd = CreateTemporaryBeside(name, replacing ? 0600 : 0666, temporary);
+    if (fd.Get() < 0)
+        fail(errno);
+    TTemporaryFile pending(temporary);
+    if (const int error = WriteAllAt(fd.Get(), 0, bytes))
+        fail(error);
+    if (replacing && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
+        fail(errno);
+    if (::fdatasync(fd.Get()) != 0)
+        fail(errno);
+    if (::close(fd.Release()) != 0 && errno != EINTR)
+        fail(errno);
+    // A rename replaces whatever has the name now, a link too, and never
+    // follows one: nothing outside this name can change.
+    if (::rename(temporary.constData(), name.constData()) != 0)
+        fail(errno);
+    pending.Keep();
 }
 
 TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(path), FWhat(what)
@@ -281,15 +352,8 @@ TInPlaceFile::~TInPlaceFile()
 
 void TInPlaceFile::WriteAt(qint64 offset, QByteArrayView bytes)
 {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(FFd, bytes.data() + done, size_t(bytes.size() - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            Fail(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
+    if (const int error = WriteAllAt(FFd, offset, bytes))
+        Fail(error);
 }
 
 void TInPlaceFile::Close()

@@ -42,9 +42,12 @@ bool EntryExists(const QString &path);
 // write ever lands where a link points.
 void CheckWriteTarget(const QString &path, const QString &what);
 
-// Writes a whole file through a temporary file and a rename, so a failure (a
-// full disk, a crash) never leaves half a file in place of a good one. The
-// target is checked with CheckWriteTarget first.
+// Writes a whole file through a new temporary file beside it, synced to the
+// disk and renamed over the name, so a failure (a full disk, a crash) never
+// leaves half a file in place of a good one, and a link put in the file's
+// place meanwhile is replaced, never written through. The target is checked
+// with CheckWriteTarget first; a failed write removes its temporary file and
+// leaves the old file as it was.
 void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &what);
 
 // An existing regular file opened for a few small writes at fixed offsets;

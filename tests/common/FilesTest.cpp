@@ -7,10 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -142,6 +147,62 @@ TEST_F(Files, ALinkIsNeverWrittenThroughWhetherItsTargetExistsOrNot)
     EXPECT_FALSE(EntryExists(Folder.Path(QStringLiteral("nothing.ql0"))));
 }
 
+// Another process swapping the file for a link between the check and the
+// write: the write lands on the name, never on what the link points to.
+TEST_F(Files, ALinkSwappedInDuringASaveIsReplacedNotWrittenThrough)
+{
+    const QString victim = Folder.Write(QStringLiteral("victim.txt"), "victim");
+    const QString target = Folder.Path(QStringLiteral("x.ql0"));
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray linkName = QFile::encodeName(Folder.Path(QStringLiteral("swap.lnk")));
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            // A rename puts the link in place at once; then the name is taken away again.
+            if (::symlink(QFile::encodeName(victim).constData(), linkName.constData()) == 0)
+                ::rename(linkName.constData(), targetName.constData());
+            std::this_thread::yield();
+            ::unlink(targetName.constData());
+        }
+    });
+    int written = 0;
+    for (int i = 0; i < 1500; ++i) {
+        try {
+            WriteWholeFile(target, "new bytes", QStringLiteral("puzzle file"));
+            ++written;
+        } catch (const TQuiloraError &) {
+            // Refused while the link stood there: as it should be.
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(Folder.Read(QStringLiteral("victim.txt")), QByteArray("victim"));
+    EXPECT_GT(written, 0);
+    const QStringList left = QDir(Folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : left)
+        EXPECT_FALSE(name.endsWith(QLatin1String(".tmp"))) << "a temporary file was left: " << name.toStdString();
+}
+
+TEST_F(Files, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes)
+{
+    const auto mode = [](const QString &path) {
+        struct stat info {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+    };
+    const QString kept = Folder.Write(QStringLiteral("kept.ql0"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+    WriteWholeFile(kept, "new", QStringLiteral("puzzle file"));
+    EXPECT_EQ(mode(kept), mode_t(0640));
+    EXPECT_EQ(Folder.Read(QStringLiteral("kept.ql0")), QByteArray("new"));
+
+    const mode_t mask = ::umask(022);
+    const QString fresh = Folder.Path(QStringLiteral("fresh.ql0"));
+    WriteWholeFile(fresh, "new", QStringLiteral("puzzle file"));
+    ::umask(mask);
+    EXPECT_EQ(mode(fresh), mode_t(0644)) << "readable by others, as any file the player makes";
+}
+
 TEST_F(Files, RegularFilesAreWrittenWholeAndInPlace)
 {
     const QString path = Folder.Path(QStringLiteral("x.ql0"));
@@ -174,6 +235,20 @@ TEST_F(Files, AFileOverItsLimitIsRefusedByName)
     }
     QFile file;
     EXPECT_THROW(OpenRegularFile(file, huge, QStringLiteral("puzzle file"), MaxPuzzleFileSize), TQuiloraError);
+}
+
+// A file whose size says nothing (a /proc file shows 0) is read to its end
+// and refused once more than the limit came, never cut at the limit.
+TEST(FileLimits, AFileThatHoldsMoreThanItsSizeSaysIsRefusedNotCut)
+{
+    const QString path = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(path).size(), 0);
+    const QByteArray whole = ReadWholeFile(path, QStringLiteral("test file"), MaxIniFileSize);
+    ASSERT_GT(whole.size(), 64);
+    for (const qint64 limit : {qint64(1), qint64(16), qint64(whole.size() / 2)}) {
+        EXPECT_THROW(ReadWholeFile(path, QStringLiteral("test file"), limit), TQuiloraError) << limit;
+        EXPECT_EQ(TryReadWholeFile(path, limit), std::nullopt) << limit;
+    }
 }
 
 TEST(FileErrors, AFullDiskAndOtherFailuresReadAsThePlayerExpects)
