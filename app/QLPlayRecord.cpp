@@ -115,6 +115,9 @@ QString PlayRecordFileName()
 
 namespace
 {
+// How the results file is named in messages.
+const char *const ResultsFile = QT_TRANSLATE_NOOP("TMessages", "results file");
+
 // A puzzle's name may hold anything a file name may, brackets included.
 QString SectionOf(const QString &puzzle)
 {
@@ -279,17 +282,17 @@ TPlayRecords::TPlayRecords(const QString &path) : FPath(path) {}
 
 std::optional<TPlayResult> TPlayRecords::Best(const QString &puzzle, bool withHints) const
 {
-    return BestOf(TSettingsFile(FPath), SectionOf(puzzle), withHints);
+    return BestOf(TSettingsFile(FPath, ResultsFile), SectionOf(puzzle), withHints);
 }
 
 QList<TSolve> TPlayRecords::Solves(const QString &puzzle) const
 {
-    return ReadSolves(TSettingsFile(FPath), SectionOf(puzzle));
+    return ReadSolves(TSettingsFile(FPath, ResultsFile), SectionOf(puzzle));
 }
 
 std::optional<TPlayResult> TPlayRecords::Progress(const QString &puzzle, const QString &positionMark) const
 {
-    const TSettingsFile file(FPath);
+    const TSettingsFile file(FPath, ResultsFile);
     const QString section = SectionOf(puzzle);
     if (file.ReadString(section, Position, QString()) != positionMark)
         return std::nullopt;
@@ -298,7 +301,7 @@ std::optional<TPlayResult> TPlayRecords::Progress(const QString &puzzle, const Q
 
 void TPlayRecords::SaveProgress(const QString &puzzle, const QString &positionMark, const TPlayResult &progress)
 {
-    TSettingsFile file(FPath);
+    TSettingsFile file(FPath, ResultsFile);
     const QString section = SectionOf(puzzle);
     file.WriteString(section, Position, positionMark);
     WriteResult(file, section, Unfinished, progress);
@@ -308,7 +311,7 @@ void TPlayRecords::SaveProgress(const QString &puzzle, const QString &positionMa
 std::optional<TPlayResult> TPlayRecords::RecordSolved(const QString &puzzle, const TPlayResult &result,
                                                       const QDateTime &when)
 {
-    TSettingsFile file(FPath);
+    TSettingsFile file(FPath, ResultsFile);
     const QString section = SectionOf(puzzle);
     const bool withHints = result.Hints > 0;
     const std::optional<TPlayResult> best = BestOf(file, section, withHints);
@@ -328,7 +331,7 @@ std::optional<TPlayResult> TPlayRecords::RecordSolved(const QString &puzzle, con
 
 void TPlayRecords::DropProgress(const QString &puzzle)
 {
-    TSettingsFile file(FPath);
+    TSettingsFile file(FPath, ResultsFile);
     const QString section = SectionOf(puzzle);
     if (!file.HasKey(section, Position) && !file.HasKey(section, Unfinished.Moves))
         return; // nothing kept: the file stays as it is
@@ -339,7 +342,7 @@ void TPlayRecords::DropProgress(const QString &puzzle)
 
 void TPlayRecords::Forget(const QString &puzzle)
 {
-    TSettingsFile file(FPath);
+    TSettingsFile file(FPath, ResultsFile);
     const QString section = SectionOf(puzzle);
     if (!file.HasKey(section, Position) && !file.HasKey(section, BestAlone.Moves) &&
         !file.HasKey(section, BestWithHints.Moves) && !file.HasKey(section, SolveKey(1)))

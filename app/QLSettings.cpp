@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,13 +46,41 @@ QByteArray SingleLine(const QString &text)
     return line.toUtf8();
 }
 
-// Only a small regular file is read: a FIFO or a device in its place gives
-// the defaults instead of holding up the start.
-void LoadInto(CSimpleIniA &ini, const QString &path)
+// Only a regular file of a bounded size is read: a FIFO or a device in its
+// place gives the defaults instead of holding up the start. Why the file
+// could not be read, or nothing when it was read or is not there at all.
+std::optional<QString> LoadInto(CSimpleIniA &ini, const QString &path, const char *what)
 {
-    const std::optional<QByteArray> bytes = TryReadWholeFile(path, MaxSettingsFileSize);
-    if (bytes && ini.LoadData(bytes->constData(), size_t(bytes->size())) < 0)
-        ini.Reset();
+    try {
+        const std::optional<QByteArray> bytes = ReadWholeFileIfAny(path, QLatin1String(what), MaxSettingsFileSize);
+        // The ini reader would stop at a zero byte and drop every entry after it.
+        if (!bytes || (!bytes->contains('\0') && ini.LoadData(bytes->constData(), size_t(bytes->size())) >= 0))
+            return std::nullopt;
+    } catch (const TQuiloraError &error) {
+        return error.Message();
+    }
+    ini.Reset();
+    return TMessages::Translate("The %1 %2 is damaged").arg(Translate(QLatin1String(what)), ShownPath(path));
+}
+
+// The files whose saves were held back in this run, so the player hears of
+// each once, not at every save; a file that can be read again leaves it.
+QSet<QString> &HeldBackFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+void TellHeldBack(const QString &path, const QString &problem)
+{
+    if (HeldBackFiles().contains(path))
+        return;
+    HeldBackFiles().insert(path);
+    Prompts().Message(nullptr, TMessages::Translate("Information"),
+                      TMessages::Translate("%1.\n\nThe file is kept as it is, so nothing in it is lost, and nothing is "
+                                           "saved into it until it can be read. Rename it to start a new one.")
+                          .arg(problem),
+                      QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void SetupIni(CSimpleIniA &ini)
@@ -92,10 +121,11 @@ struct TSettingsFile::TData {
     std::vector<TWrite> Writes;
 };
 
-TSettingsFile::TSettingsFile(const QString &path) : FPath(path), FData(std::make_unique<TData>())
+TSettingsFile::TSettingsFile(const QString &path, const char *what)
+    : FPath(path), FWhat(what), FData(std::make_unique<TData>())
 {
     SetupIni(FData->Ini);
-    LoadInto(FData->Ini, FPath);
+    LoadInto(FData->Ini, FPath, FWhat);
 }
 
 TSettingsFile::~TSettingsFile() = default;
@@ -172,15 +202,19 @@ void TSettingsFile::Save()
     // entries do not wipe each other out.
     CSimpleIniA fresh;
     SetupIni(fresh);
-    LoadInto(fresh, FPath);
+    if (const std::optional<QString> problem = LoadInto(fresh, FPath, FWhat)) {
+        TellHeldBack(FPath, *problem);
+        return;
+    }
+    HeldBackFiles().remove(FPath);
     for (const TData::TWrite &write : FData->Writes)
         write.ApplyTo(fresh);
     std::string text;
     if (fresh.Save(text, false) < 0)
-        throw TQuiloraError(TMessages::Translate("Cannot write the settings file %1").arg(ShownPath(FPath)));
+        throw TQuiloraError(
+            TMessages::Translate("Cannot write the %1 %2").arg(Translate(QLatin1String(FWhat)), ShownPath(FPath)));
     // Refuses a link or anything but a regular file, so whatever a link points to stays as it is.
-    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())),
-                   QT_TRANSLATE_NOOP("TMessages", "settings file"));
+    WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())), QLatin1String(FWhat));
     FData->Ini.Reset();
     FData->Ini.LoadData(text);
     FData->Writes.clear();

@@ -16,13 +16,16 @@ QString SettingsFileName();
 // Points the settings elsewhere (tests); an empty name restores the default.
 void SetSettingsFileName(const QString &fileName);
 
-// The ini file of window places and the player's choices. Sections and entries
-// keep the order in which they first appeared. A missing, oversized or
+// The ini file of window places and the player's choices (and, under its own
+// name in messages, of other small records). Sections and entries keep the
+// order in which they first appeared. A missing, oversized, damaged or
 // unreadable file reads as empty, so every value falls back to its default.
 class TSettingsFile
 {
 public:
-    explicit TSettingsFile(const QString &path = SettingsFileName());
+    // `what` names the file in messages ("settings file"), untranslated.
+    explicit TSettingsFile(const QString &path = SettingsFileName(),
+                           const char *what = QT_TRANSLATE_NOOP("TMessages", "settings file"));
     ~TSettingsFile();
     TSettingsFile(const TSettingsFile &) = delete;
     TSettingsFile &operator=(const TSettingsFile &) = delete;
@@ -44,7 +47,11 @@ public:
 
     // Writes the whole file (WriteWholeFile); throws TQuiloraError on failure.
     // Entries written by others since this object read the file are kept: only
-    // what was written through this object replaces what is on disk.
+    // what was written through this object replaces what is on disk. A file
+    // that is there but cannot be read (too large, damaged, not a regular
+    // file) is never written over, as that would lose every entry in it: it
+    // stays as it is, and the first time in a run that a save is held back for
+    // it the player is told why (through Prompts()).
     void Save();
 
     // The file's text as Save would write it.
@@ -53,11 +60,13 @@ public:
 private:
     struct TData;
     QString FPath;
+    const char *FWhat;
     std::unique_ptr<TData> FData;
 };
 
-// Files larger than this are not settings files; they read as empty.
-constexpr qint64 MaxSettingsFileSize = MaxIniFileSize;
+// The results of a library of some 100,000 puzzles with long names fit; a
+// larger file is not what it claims and reads as empty.
+constexpr qint64 MaxSettingsFileSize = qint64(64) * 1024 * 1024;
 
 // "left,top,right,bottom" as the placement entries hold it; nothing when the
 // text is not four integers making a sensible rectangle.

@@ -266,6 +266,17 @@ std::optional<QByteArray> TryReadWholeFile(const QString &path, qint64 maxBytes)
     return bytes;
 }
 
+std::optional<QByteArray> ReadWholeFileIfAny(const QString &path, const QString &what, qint64 maxBytes)
+{
+    TReadState state;
+    QByteArray bytes = ReadRegular(path, maxBytes, state);
+    if (state.Fault == TReadFault::Open && state.Error == ENOENT)
+        return std::nullopt;
+    if (state.Fault != TReadFault::None)
+        RefuseRead(state, path, what, maxBytes);
+    return bytes;
+}
+
 bool EntryExists(const QString &path)
 {
     struct stat info {

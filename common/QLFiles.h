@@ -13,7 +13,7 @@ class QFileDevice;
 // refused before it is read.
 constexpr qint64 MaxPuzzleFileSize = qint64(512) * 1024 * 1024;
 constexpr qint64 MaxGiftFileSize = MaxPuzzleFileSize;
-// Settings and language files are small texts; a larger one is not what it claims.
+// Language files are small texts; a larger one is not what it claims.
 constexpr qint64 MaxIniFileSize = 1024 * 1024;
 
 // A path as the player should read it in a message.
@@ -33,6 +33,10 @@ QByteArray ReadWholeFile(const QString &path, const QString &what, qint64 maxByt
 // The same without a message, for files whose absence or damage means "use
 // the defaults" (settings, language file): nothing on any failure.
 std::optional<QByteArray> TryReadWholeFile(const QString &path, qint64 maxBytes);
+// Nothing when nothing is at the path; any other failure throws as
+// ReadWholeFile does, so a file that is there but cannot be read is told
+// apart from one that is missing.
+std::optional<QByteArray> ReadWholeFileIfAny(const QString &path, const QString &what, qint64 maxBytes);
 
 // Whether anything at all is at the path: a dangling link counts.
 bool EntryExists(const QString &path);

@@ -1,3 +1,5 @@
+#include "MainTestSupport.h"
+
 #include "app/QLSettings.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
@@ -103,32 +105,42 @@ TEST_F(Settings, DamagedOrUnreadableFilesGiveTheDefaults)
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage.append(char((i * 7919) % 256));
-    const QByteArray tooLarge = "[S]\nA=True\n" + QByteArray(MaxSettingsFileSize, ' ');
-    for (const QByteArray &content : {garbage, tooLarge, QByteArray("\xEF\xBB\xBF[S\nA=True\n")}) {
-        FFolder.Write("quilora.INI", content);
+    struct TDamage {
+        const char *Name;
+        QByteArray Content;
+        bool GrownPastTheLimit;
+    };
+    for (const TDamage &damage : {TDamage{"garbage", garbage, false}, TDamage{"too large", "[S]\nA=True\n", true},
+                                  TDamage{"unclosed section", "\xEF\xBB\xBF[S\nA=True\n", false}}) {
+        const QString path = FFolder.Write("quilora.INI", damage.Content);
+        if (damage.GrownPastTheLimit) {
+            ASSERT_TRUE(QFile::resize(path, MaxSettingsFileSize + 1)); // without writing the disk full
+        }
         const TSettingsFile settings;
-        EXPECT_FALSE(settings.ReadBool("S", "A", false));
-        EXPECT_EQ(settings.ReadString("TQuiloraMainForm", "NormPos", "none"), "none");
+        EXPECT_FALSE(settings.ReadBool("S", "A", false)) << damage.Name;
+        EXPECT_EQ(settings.ReadString("TQuiloraMainForm", "NormPos", "none"), "none") << damage.Name;
     }
-    // A damaged file is replaced by a good one on the next save.
+    // A damaged file that the ini reader takes is replaced by a good one on the next save.
     TSettingsFile settings;
     settings.WriteBool("S", "A", true);
     settings.Save();
     EXPECT_TRUE(TSettingsFile().ReadBool("S", "A", false));
 }
 
-TEST_F(Settings, AFolderInThePlaceOfTheFileReadsEmptyAndFailsToSaveWithItsName)
+TEST_F(Settings, AFolderInThePlaceOfTheFileReadsEmptyAndIsLeftAsItIsWithItsNameTold)
 {
     ASSERT_TRUE(QDir().mkpath(FileName()));
+    TFakePrompts prompts;
+    SetPrompts(&prompts);
     TSettingsFile settings;
     EXPECT_EQ(settings.ReadString("S", "A", "default"), "default");
     settings.WriteBool("S", "A", true);
-    try {
-        settings.Save();
-        FAIL() << "saved into a folder";
-    } catch (const TQuiloraError &error) {
-        EXPECT_TRUE(error.Message().contains("quilora.INI")) << error.Message().toStdString();
-    }
+    settings.Save();
+    SetPrompts(nullptr);
+    ASSERT_EQ(prompts.Shown.size(), 1);
+    EXPECT_EQ(prompts.Shown.front().Text.section(u'\n', 0, 0),
+              QStringLiteral("The settings file %1 is not a regular file.").arg(FileName()));
+    EXPECT_TRUE(QFileInfo(FileName()).isDir());
 }
 
 TEST_F(Settings, AFifoInPlaceOfTheFileGivesTheDefaultsWithoutWaiting)

@@ -83,6 +83,8 @@ TEST_P(NotARegularFile, IsRefusedForReadingWithoutWaiting)
             EXPECT_EQ(error.Message(), QStringLiteral("The puzzle file %1 is not a regular file").arg(path));
         }
         EXPECT_EQ(TryReadWholeFile(path, MaxIniFileSize), std::nullopt);
+        EXPECT_THROW(ReadWholeFileIfAny(path, QStringLiteral("settings file"), MaxIniFileSize), TQuiloraError)
+            << "there, but not readable: not the same as missing";
         QFile file;
         EXPECT_THROW(OpenRegularFile(file, path, QStringLiteral("puzzle file"), MaxPuzzleFileSize), TQuiloraError);
         EXPECT_FALSE(file.isOpen());
@@ -222,6 +224,10 @@ TEST_F(Files, AFileOverItsLimitIsRefusedByName)
     EXPECT_EQ(ReadWholeFile(path, QStringLiteral("test file"), 7), QByteArray("1234567"));
     EXPECT_THROW(ReadWholeFile(path, QStringLiteral("test file"), 6), TQuiloraError);
     EXPECT_EQ(TryReadWholeFile(path, 6), std::nullopt);
+    EXPECT_THROW(ReadWholeFileIfAny(path, QStringLiteral("test file"), 6), TQuiloraError);
+    EXPECT_EQ(ReadWholeFileIfAny(path, QStringLiteral("test file"), 7), QByteArray("1234567"));
+    EXPECT_EQ(ReadWholeFileIfAny(Folder.Path(QStringLiteral("missing.txt")), QStringLiteral("test file"), 7),
+              std::nullopt);
 
     // One byte over the gift limit, without a byte of it on the disk: the size
     // alone refuses it.
