@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,7 +26,7 @@
 namespace
 {
 constexpr qint64 ThumbnailOffsetPos = 12;
-constexpr qint64 FixedPartBytes = 35 + BoardBlockBytes; // 1779: where the picture begins
+constexpr qint64 FixedPartBytes = PuzzleFixedPartBytes; // 1779: where the picture begins
 // The browser's picture box; thumbnails are scaled down to fit it.
 constexpr double ThumbnailBoxWidth = 294;
 constexpr double ThumbnailBoxHeight = 188;
@@ -193,6 +194,15 @@ void ReadThumbnail(TPartSource &parts, TReadPuzzle &read, TBitmap &thumbnail, co
     read.ThumbnailJpeg = jpeg;
 }
 
+QString LegendText(std::int32_t rows, std::int32_t emptyRow, std::int32_t columns, std::int32_t emptyColumn)
+{
+    return QStringLiteral("(%1%2)x(%3%4)")
+        .arg(rows)
+        .arg(emptyRow ? QStringLiteral("+") : QString())
+        .arg(columns)
+        .arg(emptyColumn ? QStringLiteral("+") : QString());
+}
+
 void ReadDescription(TPartSource &parts, TReadPuzzle &read)
 {
     const qint64 length = parts.Size() - read.DescriptionOffset;
@@ -228,6 +238,35 @@ QString OversizedPicturesProblem(QByteArrayView file, const QString &source)
         return {};
     }
     return read.ThumbnailProblem;
+}
+
+bool IsPuzzleDescription(const QStringList &lines)
+{
+    qint64 bytes = -1; // the last line needs no line break
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            return false;
+        bytes += line.size() + 1;
+        if (bytes > MaxDescriptionBytes)
+            return false;
+    }
+    return true;
+}
+
+bool IsPuzzleLegend(const QString &text)
+{
+    // Every board the reader accepts, written once.
+    static const QSet<QString> legends = [] {
+        QSet<QString> all;
+        for (std::int32_t rows = 0; rows <= LayerSide; ++rows)
+            for (std::int32_t columns = 0; columns <= LayerSide; ++columns)
+                for (std::int32_t emptyRow : {0, 1})
+                    for (std::int32_t emptyColumn : {0, 1})
+                        if (TBody::ValidCounts(rows, columns, emptyRow, emptyColumn))
+                            all.insert(LegendText(rows, emptyRow, columns, emptyColumn));
+        return all;
+    }();
+    return legends.contains(text);
 }
 
 TPuzzlePreview ReadPuzzlePreview(QIODevice &file, qint64 start, qint64 size, const QString &source, int pictureSide)
@@ -482,9 +521,5 @@ void TPuzzle::SetDescription(const QStringList &lines)
 
 QString TPuzzle::GetLegend() const
 {
-    return QStringLiteral("(%1%2)x(%3%4)")
-        .arg(Body.Rows)
-        .arg(Body.EmptyRow ? QStringLiteral("+") : QString())
-        .arg(Body.Columns)
-        .arg(Body.EmptyColumn ? QStringLiteral("+") : QString());
+    return LegendText(Body.Rows, Body.EmptyRow, Body.Columns, Body.EmptyColumn);
 }

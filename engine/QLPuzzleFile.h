@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,6 +25,15 @@ constexpr QSize LargestThumbnail(294 + 2, 188 + 2);
 constexpr qint64 MaxThumbnailBytes = 4 * 1024 * 1024;
 // Some pages of text; the description box shows far less.
 constexpr qint64 MaxDescriptionBytes = 1024 * 1024;
+// The fixed part, header and board block: no puzzle file is shorter.
+constexpr qint64 PuzzleFixedPartBytes = 35 + BoardBlockBytes;
+
+// Whether the lines could be a description read from a puzzle file: no line
+// break inside a line, and no more characters than the file's bytes allow
+// (each takes a byte at least, and so does each line break).
+bool IsPuzzleDescription(const QStringList &lines);
+// Whether the text is the legend (GetLegend) of a board a puzzle file can hold.
+bool IsPuzzleLegend(const QString &text);
 
 // Why a puzzle file, whole in memory, should not be added to the library: its
 // stored picture or its thumbnail is larger than this program writes, so it

@@ -18,6 +18,8 @@ void Check(QByteArrayView bytes, const QString &folder)
     if (again.Folder != cache.Folder || again.ListedNs != cache.ListedNs || again.Rows.size() != cache.Rows.size())
         __builtin_trap();
     for (auto row = cache.Rows.cbegin(); row != cache.Rows.cend(); ++row) {
+        // Deciding whether to trust the row must hold for any times it holds.
+        cache.Find(row.key(), row->Key);
         const auto other = again.Rows.constFind(row.key());
         if (other == again.Rows.cend() || !(other->Key == row->Key) || !(other->Row == row->Row))
             __builtin_trap();

@@ -34,8 +34,10 @@ constexpr qsizetype ChecksumBytes = 8;
 constexpr qint64 MaxCacheBytes = qint64(256) * 1024 * 1024;
 // Longer than any clock tick of a file system's time stamps.
 constexpr qint64 RacyNs = 100'000'000;
-constexpr qsizetype MaxNameBytes = 1024;
-constexpr std::int32_t MaxDescriptionLines = 100'000;
+// A puzzle's name with ".ql0" is a file name, of at most 255 bytes.
+constexpr qsizetype MaxNameBytes = 255 - 4;
+// A legend is a few characters ("(5+)x(5+)").
+constexpr qsizetype MaxLegendBytes = 16;
 
 // Word at a time; every step is a bijection of the state, so a change within
 // one word always shows.
@@ -89,12 +91,21 @@ QByteArrayView ReadBytes(TByteReader &in, qint64 most)
     return in.ReadBytes(size);
 }
 
-QString ReadText(TByteReader &in, qint64 most = MaxNameBytes)
+QString ReadText(TByteReader &in, qint64 most)
 {
     const QByteArrayView bytes = ReadBytes(in, most);
     if (!bytes.isValidUtf8())
         throw std::exception();
     return QString::fromUtf8(bytes);
+}
+
+// A name the listing can find in a folder: a file name less its extension.
+QString ReadName(TByteReader &in)
+{
+    QString name = ReadText(in, MaxNameBytes);
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        throw std::exception();
+    return name;
 }
 
 std::int32_t ReadInRange(TByteReader &in, std::int32_t low, std::int32_t high)
@@ -107,8 +118,12 @@ std::int32_t ReadInRange(TByteReader &in, std::int32_t low, std::int32_t high)
 
 TCachedRow ReadRow(TByteReader &in)
 {
+    // Only what the listing could have read from a puzzle file: the reader's
+    // own limits hold for a row, whatever the cache file says.
     TCachedRow cached;
     cached.Key.Size = ReadInt64(in);
+    if (cached.Key.Size < PuzzleFixedPartBytes || cached.Key.Size > MaxPuzzleFileSize)
+        throw std::exception();
     cached.Key.ModifiedNs = ReadInt64(in);
     cached.Key.Inode = std::uint64_t(ReadInt64(in));
     TLibraryRow &row = cached.Row;
@@ -116,15 +131,15 @@ TCachedRow ReadRow(TByteReader &in)
     row.Effect = TEffectKind(ReadInRange(in, 0, EffectKindCount - 1));
     row.SemiEffect = ReadInRange(in, 0, 1) != 0;
     row.Version = in.ReadInt32();
-    row.Legend = ReadText(in);
-    const std::int32_t lines = ReadInRange(in, 0, MaxDescriptionLines);
-    qint64 descriptionBytes = 0;
-    for (std::int32_t i = 0; i < lines; ++i) {
-        row.Description.append(ReadText(in, MaxDescriptionBytes));
-        descriptionBytes += row.Description.back().size();
-        if (descriptionBytes > MaxDescriptionBytes)
-            throw std::exception();
-    }
+    row.Legend = ReadText(in, MaxLegendBytes);
+    if (!IsPuzzleLegend(row.Legend))
+        throw std::exception();
+    // Each line takes four bytes of the cache at least, so the count is bounded by what is there.
+    const std::int32_t lines = ReadInRange(in, 0, std::int32_t(MaxDescriptionBytes + 1));
+    for (std::int32_t i = 0; i < lines; ++i)
+        row.Description.append(ReadText(in, 3 * MaxDescriptionBytes)); // UTF-8 takes three bytes a character at most
+    if (!IsPuzzleDescription(row.Description))
+        throw std::exception();
     return cached;
 }
 
@@ -156,10 +171,20 @@ std::optional<TFileKey> FileKeyOf(const QString &path)
                     std::uint64_t(status.st_ino)};
 }
 
+namespace
+{
+// Whether `earlier` lies at least `gap` (positive) before `later`, for any two
+// times: two's complement makes the unsigned difference exact.
+bool AtLeastBefore(qint64 earlier, qint64 later, qint64 gap)
+{
+    return earlier < later && quint64(later) - quint64(earlier) >= quint64(gap);
+}
+} // namespace
+
 const TLibraryRow *TLibraryCache::Find(const QString &name, const TFileKey &key) const
 {
     const auto found = Rows.constFind(name);
-    if (found == Rows.cend() || !(found->Key == key) || key.ModifiedNs > ListedNs - RacyNs)
+    if (found == Rows.cend() || !(found->Key == key) || !AtLeastBefore(key.ModifiedNs, ListedNs, RacyNs))
         return nullptr;
     return &found->Row;
 }
@@ -194,13 +219,15 @@ TLibraryCache ParseLibraryCache(QByteArrayView bytes, const QString &folder)
             return {}; // another library's
         cache.Folder = folder;
         cache.ListedNs = ReadInt64(in);
+        if (cache.ListedNs <= 0)
+            return {}; // no listing took place before 1970
         // Every row takes far more than this, so the count is checked before anything is reserved.
         constexpr qsizetype LeastRowBytes = 4 + 3 * 8 + 4 * 4 + 4 + 4;
         const std::int32_t count =
             ReadInRange(in, 0, std::int32_t(std::min<qsizetype>(in.Remaining() / LeastRowBytes, INT32_MAX)));
         cache.Rows.reserve(count);
         for (std::int32_t i = 0; i < count; ++i) {
-            const QString name = ReadText(in);
+            const QString name = ReadName(in);
             if (cache.Rows.contains(name))
                 return {};
             cache.Rows.insert(name, ReadRow(in));

@@ -1,6 +1,8 @@
 #include "PuzzleFixtures.h"
 
+#include "common/QLFiles.h"
 #include "common/QLPaths.h"
+#include "engine/QLPuzzleFile.h"
 #include "storage/QLLibrary.h"
 #include "storage/QLLibraryCache.h"
 #include "support/CaseName.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 
 namespace
@@ -453,15 +456,117 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName::ByName());
 
 // The fuzzer starts from these; a seed the parser refuses would leave the
-// rows behind the checksum unexplored.
-TEST(LibraryCacheSeeds, EachParsesUnderAMatchingHeader)
+// rows behind the checksum unexplored, except the forged ones, which must be.
+TEST(LibraryCacheSeeds, EachParsesUnderAMatchingHeaderAndTheForgedOnesAreRefused)
 {
     const QString folder = QStringLiteral(QUILORA_SOURCE_DIR "/fuzz/corpus/library_cache/");
-    for (const auto &[name, rows] : {std::pair{"empty.body", 0}, std::pair{"one.body", 1}, std::pair{"two.body", 2}}) {
+    constexpr int Refused = -1;
+    for (const auto &[name, rows] : {std::pair{"empty.body", 0}, std::pair{"one.body", 1}, std::pair{"two.body", 2},
+                                     std::pair{"forged_time.body", Refused}, std::pair{"forged_row.body", Refused}}) {
         QFile seed(folder + QLatin1String(name));
         ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << name;
         const TLibraryCache cache = ParseLibraryCache(FramedLibraryCache(seed.readAll()), QStringLiteral("/library/"));
-        EXPECT_EQ(cache.Folder, QStringLiteral("/library/")) << name; // refused, it would be empty
-        EXPECT_EQ(cache.Rows.size(), rows) << name;
+        EXPECT_EQ(cache.Folder, rows == Refused ? QString() : QStringLiteral("/library/")) << name;
+        EXPECT_EQ(cache.Rows.size(), std::max(rows, 0)) << name;
     }
+}
+
+// Times at the ends of the range: a listing time that would overflow a
+// subtraction must not make a row trusted.
+TEST(LibraryCacheFind, TrustsARowOnlyWhenItsFileIsOlderThanTheListingAtAnyTimes)
+{
+    constexpr qint64 Second = 1'000'000'000, Min = std::numeric_limits<qint64>::min(),
+                     Max = std::numeric_limits<qint64>::max();
+    struct TCase {
+        qint64 ListedNs, ModifiedNs;
+        bool Trusted;
+    };
+    for (const TCase &c :
+         {TCase{OldNs + Second, OldNs, true}, TCase{OldNs + 1, OldNs, false}, TCase{OldNs, OldNs, false},
+          TCase{OldNs, OldNs + Second, false}, TCase{Min, 0, false}, TCase{Min, Min, false}, TCase{Min + 1, Max, false},
+          TCase{Max, Min, true}, TCase{Max, Max - Second, true}, TCase{0, -Second, true}}) {
+        TLibraryCache cache;
+        cache.ListedNs = c.ListedNs;
+        const TFileKey key{5000, c.ModifiedNs, 7};
+        cache.Rows.insert(QStringLiteral("Apple"), TCachedRow{key, TLibraryRow{}});
+        EXPECT_EQ(cache.Find(QStringLiteral("Apple"), key) != nullptr, c.Trusted) << c.ListedNs << " " << c.ModifiedNs;
+    }
+}
+
+namespace
+{
+// A cache as only a forger writes it: sealed like a real one, with a value no
+// listing could have taken from a puzzle file.
+struct TForgeryCase : CaseName::TCase {
+    void (*Forge)(TLibraryCache &cache);
+};
+
+TCachedRow &Banana(TLibraryCache &cache)
+{
+    return cache.Rows[QStringLiteral("Banana")];
+}
+
+void Rename(TLibraryCache &cache, const QString &name)
+{
+    cache.Rows.insert(name, cache.Rows.take(QStringLiteral("Apple")));
+}
+
+class LibraryCacheForgery : public LibraryCache, public testing::WithParamInterface<TForgeryCase>
+{
+};
+} // namespace
+
+// Banana's file says "purple" under the key the cache holds for "yellow": a
+// forged cache that were trusted would show "yellow", or a row no puzzle file
+// could give.
+TEST_P(LibraryCacheForgery, IsRefusedWholeAndTheFilesAreReadInstead)
+{
+    const QString path = PuzzleFileName(QStringLiteral("Banana"));
+    Overwrite(path, WithLastLine(Folder, QStringLiteral("Banana"), "purple"));
+    SetModifiedNs(path, OldNs);
+    TLibraryCache forged = ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder());
+    ASSERT_EQ(forged.Rows.size(), 3);
+    GetParam().Forge(forged);
+    const QByteArray bytes = SerializeLibraryCache(forged);
+    EXPECT_TRUE(ParseLibraryCache(bytes, LibraryFolder()).Rows.isEmpty()) << "trusted in part";
+    Overwrite(CacheFile(), bytes);
+    EXPECT_EQ(DescriptionOf(QStringLiteral("Banana")), (QStringList{"Banana", "purple"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forgeries, LibraryCacheForgery,
+    testing::Values(
+        TForgeryCase{"Listed at the earliest time",
+                     [](TLibraryCache &c) { c.ListedNs = std::numeric_limits<qint64>::min(); }},
+        TForgeryCase{"Listed before 1970", [](TLibraryCache &c) { c.ListedNs = -1; }},
+        TForgeryCase{"File shorter than a puzzle file", [](TLibraryCache &c) { Banana(c).Key.Size = 100; }},
+        TForgeryCase{"File larger than a puzzle file",
+                     [](TLibraryCache &c) { Banana(c).Key.Size = MaxPuzzleFileSize + 1; }},
+        TForgeryCase{"Legend of no board", [](TLibraryCache &c) { Banana(c).Row.Legend = QStringLiteral("(9)x(2)"); }},
+        TForgeryCase{"Legend of any text",
+                     [](TLibraryCache &c) { Banana(c).Row.Legend = QStringLiteral("<img width=20000>"); }},
+        TForgeryCase{"Line break inside a line",
+                     [](TLibraryCache &c) {
+                         Banana(c).Row.Description = QStringList{"Banana", "yel\nlow"};
+                     }},
+        TForgeryCase{"Description longer than a file can hold",
+                     [](TLibraryCache &c) {
+                         Banana(c).Row.Description = QStringList(2, QString(MaxDescriptionBytes / 2, QLatin1Char('x')));
+                     }},
+        TForgeryCase{"Name with a slash", [](TLibraryCache &c) { Rename(c, QStringLiteral("../Apple")); }},
+        TForgeryCase{"Name too long for a file", [](TLibraryCache &c) { Rename(c, QString(252, QLatin1Char('a'))); }}),
+    CaseName::ByName());
+
+// What a puzzle file can hold, a cache may hold too.
+TEST_F(LibraryCache, RowsAtThePuzzleFilesOwnLimitsAreTrusted)
+{
+    TLibraryCache cache = ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder());
+    ASSERT_EQ(cache.Rows.size(), 3);
+    cache.Rows[QStringLiteral("Apple")].Row.Description = QStringList{QString(MaxDescriptionBytes, QChar(0x416))};
+    cache.Rows[QStringLiteral("Banana")].Row.Description = QStringList(200'000, QString());
+    cache.Rows[QStringLiteral("Cherry")].Row.Legend = QStringLiteral("(5+)x(5+)");
+    cache.Rows.insert(QString(251, QChar(0x44F)).left(125) + QStringLiteral("b"), cache.Rows.value("Cherry"));
+    const TLibraryCache again = ParseLibraryCache(SerializeLibraryCache(cache), LibraryFolder());
+    ASSERT_EQ(again.Rows.size(), 4);
+    EXPECT_EQ(again.Rows.value(QStringLiteral("Banana")).Row.Description.size(), 200'000);
 }
