@@ -83,13 +83,15 @@ void TellHeldBack(const QString &path, const QString &problem)
                       QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void SetupIni(CSimpleIniA &ini)
+std::unique_ptr<CSimpleIniA> NewIni()
 {
-    ini.SetUnicode(true);
-    ini.SetMultiKey(false);
-    ini.SetMultiLine(false);
-    ini.SetSpaces(false);
-    ini.SetQuotes(false);
+    auto ini = std::make_unique<CSimpleIniA>();
+    ini->SetUnicode(true);
+    ini->SetMultiKey(false);
+    ini->SetMultiLine(false);
+    ini->SetSpaces(false);
+    ini->SetQuotes(false);
+    return ini;
 }
 } // namespace
 
@@ -117,28 +119,27 @@ struct TSettingsFile::TData {
                 ini.SetValue(Section.constData(), Key.constData(), Value.constData());
         }
     };
-    CSimpleIniA Ini;
+    std::unique_ptr<CSimpleIniA> Ini = NewIni();
     std::vector<TWrite> Writes;
 };
 
 TSettingsFile::TSettingsFile(const QString &path, const char *what)
     : FPath(path), FWhat(what), FData(std::make_unique<TData>())
 {
-    SetupIni(FData->Ini);
-    LoadInto(FData->Ini, FPath, FWhat);
+    LoadInto(*FData->Ini, FPath, FWhat);
 }
 
 TSettingsFile::~TSettingsFile() = default;
 
 QString TSettingsFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const char *value = FData->Ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    const char *value = FData->Ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
     return value ? DecodeFileText(QByteArrayView(value)) : defaultValue;
 }
 
 bool TSettingsFile::HasKey(const QString &section, const QString &key) const
 {
-    return FData->Ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) != nullptr;
+    return FData->Ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) != nullptr;
 }
 
 int TSettingsFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
@@ -163,7 +164,7 @@ void TSettingsFile::WriteString(const QString &section, const QString &key, cons
     TData::TWrite write{SingleLine(section), SingleLine(key), SingleLine(value)};
     if (write.Key.isEmpty())
         return; // an entry needs a name
-    write.ApplyTo(FData->Ini);
+    write.ApplyTo(*FData->Ini);
     FData->Writes.push_back(std::move(write));
 }
 
@@ -175,7 +176,7 @@ void TSettingsFile::RemoveSection(const QString &section)
 void TSettingsFile::RemoveKey(const QString &section, const QString &key)
 {
     TData::TWrite write{SingleLine(section), SingleLine(key), QByteArray(), true};
-    write.ApplyTo(FData->Ini);
+    write.ApplyTo(*FData->Ini);
     FData->Writes.push_back(std::move(write));
 }
 
@@ -192,7 +193,7 @@ void TSettingsFile::WriteBool(const QString &section, const QString &key, bool v
 QByteArray TSettingsFile::Text() const
 {
     std::string text;
-    FData->Ini.Save(text, false);
+    FData->Ini->Save(text, false);
     return QByteArray::fromStdString(text);
 }
 
@@ -200,23 +201,21 @@ void TSettingsFile::Save()
 {
     // Start from what is on disk now, so the dialogs' and the main window's
     // entries do not wipe each other out.
-    CSimpleIniA fresh;
-    SetupIni(fresh);
-    if (const std::optional<QString> problem = LoadInto(fresh, FPath, FWhat)) {
+    std::unique_ptr<CSimpleIniA> fresh = NewIni();
+    if (const std::optional<QString> problem = LoadInto(*fresh, FPath, FWhat)) {
         TellHeldBack(FPath, *problem);
         return;
     }
     HeldBackFiles().remove(FPath);
     for (const TData::TWrite &write : FData->Writes)
-        write.ApplyTo(fresh);
+        write.ApplyTo(*fresh);
     std::string text;
-    if (fresh.Save(text, false) < 0)
+    if (fresh->Save(text, false) < 0)
         throw TQuiloraError(
             TMessages::Translate("Cannot write the %1 %2").arg(Translate(QLatin1String(FWhat)), ShownPath(FPath)));
     // Refuses a link or anything but a regular file, so whatever a link points to stays as it is.
     WriteWholeFile(FPath, QByteArrayView(text.data(), qsizetype(text.size())), QLatin1String(FWhat));
-    FData->Ini.Reset();
-    FData->Ini.LoadData(text);
+    FData->Ini = std::move(fresh); // holds what was written: a large file is not parsed again
     FData->Writes.clear();
 }
 
