@@ -97,6 +97,11 @@ protected:
     }
 
     QString CacheFile() const { return LibraryCacheFileName(); }
+    QByteArray ReadCache() const
+    {
+        QFile file(CacheFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QStringList DescriptionOf(const QString &name) const
     {
@@ -524,7 +529,7 @@ TEST_P(LibraryCacheForgery, IsRefusedWholeAndTheFilesAreReadInstead)
     const QString path = PuzzleFileName(QStringLiteral("Banana"));
     Overwrite(path, WithLastLine(Folder, QStringLiteral("Banana"), "purple"));
     SetModifiedNs(path, OldNs);
-    TLibraryCache forged = ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder());
+    TLibraryCache forged = ParseLibraryCache(ReadCache(), LibraryFolder());
     ASSERT_EQ(forged.Rows.size(), 3);
     GetParam().Forge(forged);
     const QByteArray bytes = SerializeLibraryCache(forged);
@@ -560,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What a puzzle file can hold, a cache may hold too.
 TEST_F(LibraryCache, RowsAtThePuzzleFilesOwnLimitsAreTrusted)
 {
-    TLibraryCache cache = ParseLibraryCache(Folder.Read(QStringLiteral(".Library.cache")), LibraryFolder());
+    TLibraryCache cache = ParseLibraryCache(ReadCache(), LibraryFolder());
     ASSERT_EQ(cache.Rows.size(), 3);
     cache.Rows[QStringLiteral("Apple")].Row.Description = QStringList{QString(MaxDescriptionBytes, QChar(0x416))};
     cache.Rows[QStringLiteral("Banana")].Row.Description = QStringList(200'000, QString());
