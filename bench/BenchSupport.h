@@ -1,6 +1,8 @@
 #pragma once
 // What the benchmark programs share: the floor of every picture task and the
 // start-up of a Google Benchmark program.
+#include "common/QLPaths.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -21,12 +23,19 @@ inline bool BareDecode(tjhandle handle, const QByteArray &bytes, std::vector<uns
     return tjDecompress2(handle, data, size, pixels.data(), width, 0, height, TJPF_BGR, 0) == 0;
 }
 
+// The decoder process built with the benchmarks, which live apart from the game.
+inline void UseBuiltDecoder()
+{
+    SetDecoderProgram(QStringLiteral(QUILORA_DECODER_PATH));
+}
+
 // Runs the registered benchmarks. Text metrics need a GUI application, never a display.
 inline int RunGoogleBenchmarks(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    UseBuiltDecoder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

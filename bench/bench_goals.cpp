@@ -688,6 +688,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    UseBuiltDecoder();
     if (argc == 3 && QByteArray(argv[1]) == "--peak")
         return MeasurePeak(QString::fromLocal8Bit(argv[2]));
 

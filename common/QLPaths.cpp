@@ -20,6 +20,12 @@ QString &LibraryFolderOverride()
     return folder;
 }
 
+QString &DecoderProgramOverride()
+{
+    static QString path;
+    return path;
+}
+
 QString WithSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
@@ -51,6 +57,24 @@ QString ProgramFolder()
 void SetProgramFolder(const QString &folder)
 {
     ProgramFolderOverride() = folder.isEmpty() ? QString() : WithSlash(folder);
+}
+
+QString DecoderProgram()
+{
+    if (const QString &path = DecoderProgramOverride(); !path.isEmpty())
+        return path;
+    // The folder of the program file itself: tests move ProgramFolder().
+    const QString folder =
+        WithSlash(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+    const QString beside = folder + QStringLiteral("quilora-decode");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(folder + QStringLiteral("../libexec/quilora/quilora-decode"));
+}
+
+void SetDecoderProgram(const QString &path)
+{
+    DecoderProgramOverride() = path;
 }
 
 bool IsPortable()

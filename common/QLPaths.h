@@ -20,6 +20,13 @@ void SetProgramFolder(const QString &folder);
 // Whether the program folder holds the "portable" marker.
 bool IsPortable();
 
+// The decoder process that reads pictures for the game: beside the program
+// in the build tree and a portable folder, else in the package's
+// libexec/quilora/ beside bin/. Test programs, which live elsewhere, point at
+// the one they were built with.
+QString DecoderProgram();
+void SetDecoderProgram(const QString &path);
+
 // The read-only files that come with the program, ending with '/': the
 // program folder when portable, else <prefix>/share/quilora/.
 QString DataFolder();

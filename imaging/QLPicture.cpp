@@ -5,14 +5,12 @@
 #include "common/QLError.h"
 #include "common/QLFiles.h"
 #include "imaging/QLBitMap.h"
+#include "imaging/QLDecoderProcess.h"
 #include "imaging/QLExif.h"
-#include "imaging/QLHeif.h"
-#include "imaging/QLImageReaders.h"
 #include "imaging/QLJpeg.h"
 #include "imaging/QLPictureKinds.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
@@ -30,34 +28,6 @@ namespace
 // pixel limit, at four bytes a pixel as Qt's BMP reader produces them.
 constexpr int BmpAllocationLimitMB = int(MaxPicturePixels * 4 / (1024 * 1024)) + 1;
 
-// The whole file, mapped rather than copied; stays valid while the object lives.
-class TMappedFile
-{
-public:
-    explicit TMappedFile(const QString &fileName) : FFile(fileName)
-    {
-        // A FIFO or a device chosen as a picture must not hold up the game.
-        OpenRegularFile(FFile, fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
-        if (FFile.size() == 0)
-            ThrowPictureError(fileName, TMessages::Translate("the file is empty"));
-        FData = FFile.map(0, FFile.size());
-        if (!FData) {
-            FCopy = FFile.readAll();
-            if (FCopy.size() != FFile.size())
-                ThrowPictureError(fileName, FFile.errorString());
-        }
-    }
-    QByteArrayView Bytes() const
-    {
-        return FData ? QByteArrayView(reinterpret_cast<const char *>(FData), FFile.size()) : QByteArrayView(FCopy);
-    }
-
-private:
-    QFile FFile;
-    uchar *FData = nullptr;
-    QByteArray FCopy;
-};
-
 struct TBmpHeader {
     qint64 Width = 0, Height = 0, PixelOffset = 0;
     int Bits = 0;
@@ -70,9 +40,9 @@ struct TBmpHeader {
 
 // The size and pixel layout from the file and info headers. Qt's reader gets
 // the file afterwards; this only lets us refuse huge or cut-short files first.
-TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
+TBmpHeader ReadBmpHeader(QByteArrayView bytes, const QString &fileName)
 {
-    const QByteArray head = file.read(64);
+    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 64));
     if (!head.startsWith("BM"))
         ThrowPictureError(fileName, TMessages::Translate("this is not a BMP file"));
     TByteReader reader(head);
@@ -111,20 +81,19 @@ TBmpHeader ReadBmpHeader(QFile &file, const QString &fileName)
     return header;
 }
 
-void LoadBmp(TBitmap &bitmap, const QString &fileName)
+void LoadBmp(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
 {
-    {
-        QFile file(fileName);
-        OpenRegularFile(file, fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
-        const TBmpHeader header = ReadBmpHeader(file, fileName);
-        CheckPictureSize(header.Width, header.Height, fileName);
-        // Qt shows a cut-short file as far as it goes; we refuse it, as the
-        // other formats do.
-        if (header.PixelBytes() >= 0 && file.size() < header.PixelOffset + header.PixelBytes())
-            ThrowPictureError(fileName, TMessages::Translate("the file is cut short"));
-    }
+    const TBmpHeader header = ReadBmpHeader(bytes, fileName);
+    CheckPictureSize(header.Width, header.Height, fileName);
+    // Qt shows a cut-short file as far as it goes; we refuse it, as the
+    // other formats do.
+    if (header.PixelBytes() >= 0 && bytes.size() < header.PixelOffset + header.PixelBytes())
+        ThrowPictureError(fileName, TMessages::Translate("the file is cut short"));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
     // Always the BMP reader, whatever the content looks like.
-    QImageReader reader(fileName, "bmp");
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(BmpAllocationLimitMB);
@@ -318,17 +287,65 @@ void LoadJpeg(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
 }
 } // namespace
 
-namespace
+QString PictureFaultReason(TPictureFault fault, const QStringList &values)
 {
-QString PictureErrorText(const QString &source, const QString &reason)
-{
-    return TMessages::Translate("The picture \"%1\" cannot be read: %2").arg(source, reason);
+    const auto value = [&values](int i) { return i < values.size() ? values[i] : QString(); };
+    switch (fault) {
+    case TPictureFault::Raw:
+        return value(0);
+    case TPictureFault::Empty:
+        return TMessages::Translate("the picture is empty");
+    case TPictureFault::TooLarge:
+        return TMessages::Translate("the picture is %1 x %2 pixels, larger than the "
+                                    "%3 pixels a side and %4 megapixels that "
+                                    "can be used")
+            .arg(value(0), value(1))
+            .arg(MaxPictureSide)
+            .arg(MaxPicturePixels / 1'000'000);
+    case TPictureFault::TooLargeHere:
+        return TMessages::Translate("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
+            .arg(value(0), value(1), value(2), value(3));
+    case TPictureFault::HeaderUnreadable:
+        return TMessages::Translate("the %1 header cannot be read").arg(value(0));
+    case TPictureFault::NoSize:
+        return TMessages::Translate("the %1 header gives no size").arg(value(0));
+    case TPictureFault::PngDamaged:
+        return TMessages::Translate("the PNG file is cut short or damaged");
+    case TPictureFault::DataDamaged:
+        return TMessages::Translate("the %1 data is damaged or cut short (%2)").arg(value(0), value(1));
+    case TPictureFault::OutOfMemory:
+        return TMessages::Translate("there is not enough memory for it");
+    case TPictureFault::ColoursUnreadable:
+        return TMessages::Translate("the picture's colours cannot be read");
+    case TPictureFault::ExcessData:
+        return TMessages::Translate("the %1 file holds more data than a picture of its size needs").arg(value(0));
+    case TPictureFault::OverTime:
+        return TMessages::Translate("decoding it takes longer than a picture of its size may");
+    case TPictureFault::DecoderFailed:
+        return TMessages::Translate("the picture decoder failed on it");
+    case TPictureFault::DecoderMissing:
+        return TMessages::Translate("the picture decoder cannot be started (%1)").arg(value(0));
+    }
+    return value(0);
 }
-} // namespace
+
+TPictureError::TPictureError(const QString &source, TPictureFault fault, const QStringList &values)
+    : TQuiloraError(
+          TMessages::Translate("The picture \"%1\" cannot be read: %2").arg(source, PictureFaultReason(fault, values))),
+      FFault(fault), FValues(values)
+{
+}
+
+void ThrowPictureFault(const QString &source, TPictureFault fault, const QStringList &values)
+{
+    if (fault == TPictureFault::TooLarge || fault == TPictureFault::TooLargeHere)
+        throw TPictureTooLarge(source, fault, values);
+    throw TPictureError(source, fault, values);
+}
 
 void ThrowPictureError(const QString &source, const QString &reason)
 {
-    throw TQuiloraError(PictureErrorText(source, reason));
+    ThrowPictureFault(source, TPictureFault::Raw, {reason});
 }
 
 bool PictureSizeAllowed(long long width, long long height)
@@ -340,35 +357,28 @@ bool PictureSizeAllowed(long long width, long long height)
 void CheckPictureSize(long long width, long long height, const QString &source)
 {
     if (width <= 0 || height <= 0)
-        ThrowPictureError(source, TMessages::Translate("the picture is empty"));
+        ThrowPictureFault(source, TPictureFault::Empty);
     if (!PictureSizeAllowed(width, height))
-        throw TPictureTooLarge(
-            PictureErrorText(source, TMessages::Translate("the picture is %1 x %2 pixels, larger than the "
-                                                          "%3 pixels a side and %4 megapixels that "
-                                                          "can be used")
-                                         .arg(width)
-                                         .arg(height)
-                                         .arg(MaxPictureSide)
-                                         .arg(MaxPicturePixels / 1'000'000)));
+        ThrowPictureFault(source, TPictureFault::TooLarge, {QString::number(width), QString::number(height)});
 }
 
 void CheckPictureFits(long long width, long long height, QSize largest, const QString &source)
 {
     CheckPictureSize(width, height, source);
     if (width > largest.width() || height > largest.height())
-        throw TPictureTooLarge(PictureErrorText(
-            source, TMessages::Translate("the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here")
-                        .arg(width)
-                        .arg(height)
-                        .arg(largest.width())
-                        .arg(largest.height())));
+        ThrowPictureFault(source, TPictureFault::TooLargeHere,
+                          {QString::number(width), QString::number(height), QString::number(largest.width()),
+                           QString::number(largest.height())});
 }
 
 void LoadPicture(TBitmap &bitmap, const QString &fileName)
 {
-    const TMappedFile file(fileName);
-    const QByteArrayView bytes = file.Bytes();
-    switch (SniffPictureFormat(bytes)) {
+    // Read, not mapped: a file cut short meanwhile must not end the program.
+    const QByteArray file = ReadWholeFile(fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
+    if (file.isEmpty())
+        ThrowPictureError(fileName, TMessages::Translate("the file is empty"));
+    const QByteArrayView bytes(file);
+    switch (const TPictureFormat format = SniffPictureFormat(bytes)) {
     case TPictureFormat::Jpeg:
         LoadJpeg(bitmap, bytes, fileName);
         return;
@@ -376,19 +386,17 @@ void LoadPicture(TBitmap &bitmap, const QString &fileName)
         LoadGif(bitmap, bytes, fileName);
         return;
     case TPictureFormat::Bmp:
-        LoadBmp(bitmap, fileName);
-        return;
-    case TPictureFormat::Png:
-        bitmap.Assign(ReadWithImageReader(bytes, "png", fileName));
+        LoadBmp(bitmap, bytes, fileName);
         return;
     case TPictureFormat::WebP:
-        bitmap.Assign(Upright(ReadWithImageReader(bytes, "webp", fileName), WebPExifOrientation(bytes), fileName));
+        bitmap.Assign(Upright(DecodeInDecoderProcess(bytes, format, fileName), WebPExifOrientation(bytes), fileName));
         return;
+    case TPictureFormat::Png:
     case TPictureFormat::Tiff:
-        bitmap.Assign(ReadWithImageReader(bytes, "tiff", fileName));
-        return;
     case TPictureFormat::Heif:
-        bitmap.Assign(ReadHeif(bytes, fileName));
+        // Libraries of others, fed with outside files: each in a process of
+        // its own, bounded by the size the file declares.
+        bitmap.Assign(DecodeInDecoderProcess(bytes, format, fileName));
         return;
     case TPictureFormat::Unknown:
         break;

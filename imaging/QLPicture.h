@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class TBitmap;
 
@@ -24,19 +25,57 @@ void LoadPicture(TBitmap &bitmap, const QString &fileName);
 
 // Whether a picture of this size is within the limits above (and not empty).
 bool PictureSizeAllowed(long long width, long long height);
-// A picture refused for its size alone, before any pixel was decoded.
-class TPictureTooLarge : public TQuiloraError
+
+// What went wrong with a picture. The reason is kept as a kind and its
+// values, not only as text, so a reason found by the decoder process can be
+// told to the player in the game's own language.
+enum class TPictureFault : quint8 {
+    Raw,               // a library's own words: the one value
+    Empty,             // the picture is empty
+    TooLarge,          // width, height
+    TooLargeHere,      // width, height, largest width, largest height
+    HeaderUnreadable,  // kind
+    NoSize,            // kind
+    PngDamaged,        //
+    DataDamaged,       // kind, the reader's words
+    OutOfMemory,       //
+    ColoursUnreadable, //
+    ExcessData,        // kind: more data than a picture of its size needs
+    OverTime,          // decoding took longer than its size allows
+    DecoderFailed,     // the decoder process ended without an answer
+    DecoderMissing,    // the decoder process cannot be started: why
+};
+constexpr int PictureFaultCount = int(TPictureFault::DecoderMissing) + 1;
+
+// The reason in the player's language: "the picture is empty", ...
+QString PictureFaultReason(TPictureFault fault, const QStringList &values);
+
+// A picture that cannot be read: "The picture "<source>" cannot be read: <reason>".
+class TPictureError : public TQuiloraError
 {
 public:
-    using TQuiloraError::TQuiloraError;
+    TPictureError(const QString &source, TPictureFault fault, const QStringList &values);
+    TPictureFault Fault() const { return FFault; }
+    const QStringList &Values() const { return FValues; }
+
+private:
+    TPictureFault FFault;
+    QStringList FValues;
+};
+// A picture refused for its size alone, before any pixel was decoded.
+class TPictureTooLarge : public TPictureError
+{
+public:
+    using TPictureError::TPictureError;
 };
 
-// Throws TQuiloraError naming `source` when a picture of this size must not be
+// Throws TPictureError naming `source` when a picture of this size must not be
 // decoded: an empty one, or (as TPictureTooLarge) one over the limits above.
 void CheckPictureSize(long long width, long long height, const QString &source);
 // The same, and also refuses a picture wider or taller than `largest`, naming it.
 void CheckPictureFits(long long width, long long height, QSize largest, const QString &source);
 
-// The error for a picture that cannot be read: "The picture "<source>" cannot
-// be read: <reason>".
+// Throws the error for this fault (TPictureTooLarge for the size faults).
+[[noreturn]] void ThrowPictureFault(const QString &source, TPictureFault fault, const QStringList &values = {});
+// The same for a reason in a library's own words.
 [[noreturn]] void ThrowPictureError(const QString &source, const QString &reason);

@@ -1,4 +1,5 @@
 #include "PrivateFolders.h"
+#include "common/QLPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     // cache writer that finishes its last write at exit.
     static const TPrivateFolders folders;
     QApplication application(argc, argv);
+    SetDecoderProgram(QStringLiteral(QUILORA_DECODER_PATH));
     // Texts are checked in English whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return RUN_ALL_TESTS();

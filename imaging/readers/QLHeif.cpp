@@ -1,9 +1,9 @@
-#include "imaging/QLHeif.h"
+#include "imaging/readers/QLHeif.h"
 
-#include "common/LangChanger.h"
 #include "imaging/QLBitMap.h"
-#include "imaging/QLImageReaders.h"
 #include "imaging/QLPicture.h"
+#include "imaging/readers/QLDeclaredCost.h"
+#include "imaging/readers/QLImageReaders.h"
 
 #include <libheif/heif.h>
 
@@ -27,11 +27,14 @@ void Check(const heif_error &error, const QString &source)
 }
 } // namespace
 
-QImage ReadHeif(QByteArrayView bytes, const QString &source)
+QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels &beforePixels)
 {
+    // libheif reads every item before it is asked anything, at a cost that
+    // grows with the square of their number.
+    CheckHeifCost(bytes, source);
     const THeifPtr<heif_context> context(heif_context_alloc());
     if (!context)
-        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
+        ThrowPictureFault(source, TPictureFault::OutOfMemory);
     // libheif refuses larger pictures (and grids of tiles) itself while reading the boxes.
     heif_context_set_maximum_image_size_limit(context.get(), MaxPictureSide);
     Check(heif_context_read_from_memory_without_copy(context.get(), bytes.data(), size_t(bytes.size()), nullptr),
@@ -41,12 +44,15 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source)
     Check(heif_context_get_primary_image_handle(context.get(), &rawHandle), source);
     const THeifPtr<heif_image_handle> handle(rawHandle);
     // The size after the file's rotation, from its boxes: nothing is decoded yet.
-    CheckPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()), source);
+    const QSize declared(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    CheckPictureSize(declared.width(), declared.height(), source);
+    if (beforePixels)
+        beforePixels(declared);
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const THeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
     if (!options)
-        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
+        ThrowPictureFault(source, TPictureFault::OutOfMemory);
     options->ignore_transformations = 0;
     options->convert_hdr_to_8bit = 1;
     heif_image *rawImage = nullptr;
@@ -58,15 +64,19 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source)
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     CheckPictureSize(width, height, source);
+    // A grid or stream larger than the size its boxes declare was decoded
+    // past what was checked; it is no picture of that size.
+    if (qint64(width) * height > qint64(declared.width()) * declared.height())
+        ThrowPictureFault(source, TPictureFault::ExcessData, {QStringLiteral("HEIF")});
     int stride = 0;
     const uint8_t *plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!plane || heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved) != 8 ||
         stride < width * (alpha ? 4 : 3))
-        ThrowPictureError(source, TMessages::Translate("the picture's colours cannot be read"));
+        ThrowPictureFault(source, TPictureFault::ColoursUnreadable);
 
     QImage out = NewDecodeImage(width, height);
     if (out.isNull())
-        ThrowPictureError(source, TMessages::Translate("there is not enough memory for it"));
+        ThrowPictureFault(source, TPictureFault::OutOfMemory);
     const bool premultiplied = heif_image_handle_is_premultiplied_alpha(handle.get()) != 0;
     for (int y = 0; y < height; ++y) {
         const uint8_t *in = plane + size_t(y) * size_t(stride);
