@@ -81,6 +81,12 @@ if "$bin/quilora-tool" thumbnail "$work/damaged.ql0" "$work/damaged.png" 128 2>/
 fi
 [ ! -e "$work/damaged.png" ] || fail "a damaged puzzle left a PNG"
 
+echo "== pictures of other libraries' kinds go through the installed decoder"
+"$bin/quilora-tool" convert "$work/thumb.png" "$work/converted.png" | grep -q '"width":' ||
+  fail "the installed tool cannot convert a PNG"
+[ -x "$root/usr/libexec/quilora/quilora-decode" ] || fail "no picture decoder in libexec/quilora"
+[ ! -e "$bin/quilora-decode" ] || fail "the picture decoder is on the PATH"
+
 echo "== the game starts, closes and keeps its settings under XDG_CONFIG_HOME"
 "$bin/quilora" >"$work/game.log" 2>&1 &
 game_pid=$!
