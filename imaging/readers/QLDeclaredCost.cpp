@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace
 {
@@ -166,31 +167,145 @@ template <typename Visit> void ForEachBox(QByteArrayView data, Visit visit)
 }
 } // namespace
 
-void CheckHeifCost(QByteArrayView heif, const QString &source)
+namespace
 {
-    constexpr qsizetype FullBoxHeader = 4; // version and flags
+// Big-endian fields read in turn; a read past the end marks it short and gives 0.
+class TFields
+{
+public:
+    explicit TFields(QByteArrayView data) : FData(data) {}
+    quint64 Next(int bytes)
+    {
+        if (bytes < 0 || FData.size() - FAt < bytes) {
+            FShort = true;
+            return 0;
+        }
+        const quint64 value = BigEndian(reinterpret_cast<const uchar *>(FData.data()) + FAt, bytes);
+        FAt += bytes;
+        return value;
+    }
+    QByteArrayView Rest() const { return FData.sliced(std::min(FAt, FData.size())); }
+    bool Short() const { return FShort; }
+
+private:
+    QByteArrayView FData;
+    qsizetype FAt = 0;
+    bool FShort = false;
+};
+
+constexpr qsizetype FullBoxHeader = 4; // version and flags
+
+// Where the primary item's data lies, from the item locations: in the file
+// (construction method 0) or in the idat box (1).
+struct TItemPlace {
+    bool InIdat = false;
+    quint64 Offset = 0, Length = 0;
+};
+
+std::optional<TItemPlace> FindItemPlace(QByteArrayView iloc, quint64 wanted)
+{
+    TFields f(iloc);
+    const int version = int(f.Next(1));
+    f.Next(3);
+    const quint64 sizes = f.Next(1), more = f.Next(1);
+    const int offsetSize = int(sizes >> 4), lengthSize = int(sizes & 15), baseSize = int(more >> 4),
+              indexSize = version >= 1 ? int(more & 15) : 0;
+    const quint64 items = f.Next(version < 2 ? 2 : 4);
+    for (quint64 i = 0; i < items && !f.Short(); ++i) {
+        const quint64 id = f.Next(version < 2 ? 2 : 4);
+        const quint64 method = version >= 1 ? f.Next(2) & 15 : 0;
+        f.Next(2); // data reference
+        const quint64 base = f.Next(baseSize);
+        const quint64 extents = f.Next(2);
+        for (quint64 e = 0; e < extents && !f.Short(); ++e) {
+            f.Next(indexSize);
+            const quint64 offset = f.Next(offsetSize), length = f.Next(lengthSize);
+            if (id == wanted && e == 0 && !f.Short())
+                return TItemPlace{method == 1, base + offset, length};
+        }
+        if (id == wanted)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether the item list names the item as an image grid.
+bool IsGridItem(QByteArrayView iinf, quint64 wanted)
+{
+    TFields f(iinf);
+    const int version = int(f.Next(1));
+    f.Next(3);
+    f.Next(version == 0 ? 2 : 4); // the count, checked by the caller
+    bool grid = false;
+    ForEachBox(f.Rest(), [&](const TBox &infe) {
+        if (infe.Type != QByteArrayView("infe"))
+            return true;
+        TFields e(infe.Body);
+        const int entryVersion = int(e.Next(1));
+        e.Next(3);
+        if (entryVersion < 2)
+            return true;
+        const quint64 id = e.Next(entryVersion == 2 ? 2 : 4);
+        e.Next(2); // protection
+        const quint64 type = e.Next(4);
+        if (id != wanted)
+            return true;
+        grid = !e.Short() && type == BigEndian(reinterpret_cast<const uchar *>("grid"), 4);
+        return false;
+    });
+    return grid;
+}
+} // namespace
+
+std::optional<QSize> CheckHeifCost(QByteArrayView heif, const QString &source)
+{
+    std::optional<QSize> gridSize;
     ForEachBox(heif, [&](const TBox &box) {
         if (box.Type != QByteArrayView("meta"))
             return true;
         if (box.Body.size() < FullBoxHeader)
             return false;
+        QByteArrayView iinf, iloc, idat;
+        std::optional<quint64> primary;
         ForEachBox(box.Body.sliced(FullBoxHeader), [&](const TBox &inner) {
-            if (inner.Type != QByteArrayView("iinf") && inner.Type != QByteArrayView("iloc"))
-                return true;
-            const auto *body = reinterpret_cast<const uchar *>(inner.Body.data());
+            TFields f(inner.Body);
+            const int version = int(f.Next(1));
+            f.Next(3);
             quint64 items = 0;
-            if (inner.Type == QByteArrayView("iinf") && inner.Body.size() >= FullBoxHeader + 2) {
-                const bool wide = body[0] != 0;
-                if (inner.Body.size() >= FullBoxHeader + (wide ? 4 : 2))
-                    items = BigEndian(body + FullBoxHeader, wide ? 4 : 2);
-            } else if (inner.Type == QByteArrayView("iloc") && inner.Body.size() >= FullBoxHeader + 2 + 4) {
-                const bool wide = body[0] == 2;
-                items = BigEndian(body + FullBoxHeader + 2, wide ? 4 : 2);
+            if (inner.Type == QByteArrayView("iinf")) {
+                iinf = inner.Body;
+                items = f.Next(version == 0 ? 2 : 4);
+            } else if (inner.Type == QByteArrayView("iloc")) {
+                iloc = inner.Body;
+                f.Next(2); // field sizes
+                items = f.Next(version < 2 ? 2 : 4);
+            } else if (inner.Type == QByteArrayView("pitm")) {
+                primary = f.Next(version == 0 ? 2 : 4);
+            } else if (inner.Type == QByteArrayView("idat")) {
+                idat = inner.Body;
             }
             if (items > quint64(MaxHeifItems))
                 RefuseExcess(source, "HEIF");
             return true;
         });
+        // A grid's own size, which libheif decodes to whatever the picture's
+        // boxes declare.
+        if (!primary || iinf.isEmpty() || iloc.isEmpty() || !IsGridItem(iinf, *primary))
+            return false;
+        const std::optional<TItemPlace> place = FindItemPlace(iloc, *primary);
+        const QByteArrayView holder = place && place->InIdat ? idat : heif;
+        if (!place || place->Offset > quint64(holder.size()))
+            return false;
+        TFields grid(holder.sliced(qsizetype(place->Offset)));
+        grid.Next(1); // version
+        const bool wide = (grid.Next(1) & 1) != 0;
+        grid.Next(2); // rows and columns
+        const quint64 width = grid.Next(wide ? 4 : 2), height = grid.Next(wide ? 4 : 2);
+        if (!grid.Short()) {
+            CheckPictureSize(qint64(width), qint64(height), source);
+            gridSize = QSize(int(width), int(height));
+        }
         return false;
     });
+    return gridSize;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 // Refusals, from a container's own structure, of files whose decoding would
 // cost far more than the picture they declare: the other libraries would
@@ -17,8 +20,11 @@ void CheckPngCost(QByteArrayView png, const QString &source);
 // data, however many tags point at the same bytes.
 void CheckTiffCost(QByteArrayView tiff, const QString &source);
 
-// A HEIF or AVIF file may hold only so many items.
-void CheckHeifCost(QByteArrayView heif, const QString &source);
+// A HEIF or AVIF file may hold only so many items, and a primary picture
+// that is a grid of tiles no more than the limits of QLPicture.h. Returns
+// the grid's size, for the caller to hold against the size the file
+// declares; nothing for a picture that is no grid.
+std::optional<QSize> CheckHeifCost(QByteArrayView heif, const QString &source);
 
 // The limits themselves, for the tests that build files just past them.
 constexpr int MaxPngCompressedTextChunks = 16;

@@ -31,7 +31,7 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels
 {
     // libheif reads every item before it is asked anything, at a cost that
     // grows with the square of their number.
-    CheckHeifCost(bytes, source);
+    const std::optional<QSize> grid = CheckHeifCost(bytes, source);
     const THeifPtr<heif_context> context(heif_context_alloc());
     if (!context)
         ThrowPictureFault(source, TPictureFault::OutOfMemory);
@@ -46,6 +46,10 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels
     // The size after the file's rotation, from its boxes: nothing is decoded yet.
     const QSize declared(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     CheckPictureSize(declared.width(), declared.height(), source);
+    // A grid is decoded to its own size, whatever the boxes declare.
+    const QSize stored(heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get()));
+    if (grid && qint64(grid->width()) * grid->height() > qint64(stored.width()) * stored.height())
+        ThrowPictureFault(source, TPictureFault::ExcessData, {QStringLiteral("HEIF")});
     if (beforePixels)
         beforePixels(declared);
 
