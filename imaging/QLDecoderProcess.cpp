@@ -135,14 +135,16 @@ public:
     [[noreturn]] void Fail(TPictureFault fault = TPictureFault::DecoderFailed, bool timedOut = false)
     {
         // A process that closed the socket is ending; how it ended tells why.
-        int status = timedOut ? -1 : WaitForEnd(QDeadlineTimer(2000));
+        // One that still runs is stopped here.
+        const int status = timedOut ? -1 : WaitForEnd(QDeadlineTimer(500));
+        bool overTime = timedOut;
         if (status == -1) {
             ::kill(FPid, SIGKILL);
-            status = Reap();
+            Reap();
+        } else {
+            // Its processor-time limit ends it by SIGXCPU, then SIGKILL.
+            overTime = WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL);
         }
-        // Its processor-time limit ends it by SIGXCPU, then SIGKILL.
-        const bool overTime =
-            timedOut || (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL));
         ThrowPictureFault(FSource, overTime ? TPictureFault::OverTime : fault);
     }
 

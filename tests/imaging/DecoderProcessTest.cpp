@@ -73,27 +73,31 @@ TEST_P(DecoderProcess, EndsInAClearRefusal)
     }
 }
 
+// Each waits for the file before it answers, and lingers after its answer,
+// as the real one would; the game ends it.
+#define ANSWER(bytes) "printf '" READY "'; head -c 1 >/dev/null; printf '" bytes "'; exec sleep 30"
+
 INSTANTIATE_TEST_SUITE_P(
     Fakes, DecoderProcess,
-    testing::Values(TFakeDecoder{"Missing", nullptr, TPictureFault::DecoderMissing},
-                    TFakeDecoder{"EndsAtOnce", "exit 3", TPictureFault::DecoderFailed},
-                    TFakeDecoder{"AnswersNonsense", "printf '" READY "\\077\\077'", TPictureFault::DecoderFailed},
-                    TFakeDecoder{"Crashes", "printf '" READY "'; kill -SEGV $$", TPictureFault::DecoderFailed},
-                    // Held to a second of processor time while it reads the header.
-                    TFakeDecoder{"RunsForEver", "printf '" READY "'; while :; do :; done", TPictureFault::OverTime},
-                    TFakeDecoder{"DeclaresTooLarge", "printf '" READY "\\003\\040\\116\\000\\000\\040\\116\\000\\000'",
-                                 std::nullopt},
-                    // More pixels than it declared: the game reads none of them.
-                    TFakeDecoder{"SendsMoreThanDeclared",
-                                 "printf '" READY SIZE_6x4 "\\005\\014\\000\\000\\000\\010\\000\\000\\000'",
-                                 TPictureFault::DecoderFailed},
-                    TFakeDecoder{"EndsMidPicture",
-                                 "printf '" READY SIZE_6x4 "\\005\\006\\000\\000\\000\\004\\000\\000\\000\\001\\002'",
-                                 TPictureFault::DecoderFailed},
-                    // Its own refusal, told in the game's words.
-                    TFakeDecoder{"RefusesEmpty", "printf '" READY "\\006\\001\\000'", TPictureFault::Empty},
-                    TFakeDecoder{"RefusesWithAnUnknownFault", "printf '" READY "\\006\\310\\000'",
-                                 TPictureFault::DecoderFailed}),
+    testing::Values(
+        TFakeDecoder{"Missing", nullptr, TPictureFault::DecoderMissing},
+        TFakeDecoder{"EndsAtOnce", "exit 3", TPictureFault::DecoderFailed},
+        TFakeDecoder{"AnswersNonsense", ANSWER("\\077\\077"), TPictureFault::DecoderFailed},
+        TFakeDecoder{"Crashes", "printf '" READY "'; head -c 1 >/dev/null; kill -SEGV $$",
+                     TPictureFault::DecoderFailed},
+        // Held to a second of processor time while it reads the header.
+        TFakeDecoder{"RunsForEver", "printf '" READY "'; while :; do :; done", TPictureFault::OverTime},
+        TFakeDecoder{"DeclaresTooLarge", ANSWER("\\003\\040\\116\\000\\000\\040\\116\\000\\000"), std::nullopt},
+        // More pixels than it declared: the game reads none of them.
+        TFakeDecoder{"SendsMoreThanDeclared", ANSWER(SIZE_6x4 "\\005\\014\\000\\000\\000\\010\\000\\000\\000"),
+                     TPictureFault::DecoderFailed},
+        TFakeDecoder{"EndsMidPicture",
+                     "printf '" READY "'; head -c 1 >/dev/null; printf '" SIZE_6x4
+                     "\\005\\006\\000\\000\\000\\004\\000\\000\\000\\001\\002'; sleep 0.5",
+                     TPictureFault::DecoderFailed},
+        // Its own refusal, told in the game's words.
+        TFakeDecoder{"RefusesEmpty", ANSWER("\\006\\001\\000"), TPictureFault::Empty},
+        TFakeDecoder{"RefusesWithAnUnknownFault", ANSWER("\\006\\310\\000"), TPictureFault::DecoderFailed}),
     [](const testing::TestParamInfo<TFakeDecoder> &info) { return std::string(info.param.Name); });
 
 TEST(DecoderProcessReal, DecodesThePixels)
