@@ -1,9 +1,11 @@
 #include "imaging/QLDecodeChannel.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 bool TDecodeChannel::Wait(short events)
 {
@@ -63,6 +65,58 @@ std::optional<TDecodeTag> TDecodeChannel::ReadTag()
     if (!tag || *tag < quint8(TDecodeTag::Ready) || *tag > quint8(TDecodeTag::Fault))
         return std::nullopt;
     return TDecodeTag(*tag);
+}
+
+bool TDecodeChannel::WriteTagWithDescriptor(TDecodeTag tag, int fd)
+{
+    if (!Wait(POLLOUT))
+        return false;
+    quint8 byte = quint8(tag);
+    iovec data{&byte, 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
+    ssize_t sent;
+    do
+        sent = ::sendmsg(FFd, &message, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent == 1;
+}
+
+std::optional<TDecodeTag> TDecodeChannel::ReadTagWithDescriptor(int &fd)
+{
+    fd = -1;
+    if (!Wait(POLLIN))
+        return std::nullopt;
+    quint8 byte = 0;
+    iovec data{&byte, 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    ssize_t got;
+    do
+        got = ::recvmsg(FFd, &message, MSG_CMSG_CLOEXEC);
+    while (got < 0 && errno == EINTR);
+    if (got != 1)
+        return std::nullopt;
+    for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
+            header->cmsg_len == CMSG_LEN(sizeof(int)))
+            std::memcpy(&fd, CMSG_DATA(header), sizeof(int));
+    if (byte < quint8(TDecodeTag::Ready) || byte > quint8(TDecodeTag::Fault))
+        return std::nullopt;
+    return TDecodeTag(byte);
 }
 
 bool TDecodeChannel::WriteFault(TPictureFault fault, const QStringList &values)

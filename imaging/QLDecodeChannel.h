@@ -14,13 +14,21 @@
 //   decoder: Ready                                started, waiting for a file
 //   game:    File   format:u8 length:u64 bytes
 //   decoder: Size   width:i32 height:i32          as declared, before any pixel
-//   game:    Go                                   limits raised to that size
-//   decoder: Pixels width:i32 height:i32 rows     3 bytes a pixel, no padding
+//   game:    Go     with the descriptor of shared memory for the pixels
+//   decoder: Pixels width:i32 height:i32          in the shared memory, rows of
+//                                                 3 bytes a pixel padded to 4
 //       or   Fault  fault:u8 count:u8 (length:u32 UTF-8)*count
 enum class TDecodeTag : quint8 { Ready = 1, File, Size, Go, Pixels, Fault };
 
 // The name the decoder process is started with, so that it knows its part.
 constexpr const char *DecoderServeArgument = "--serve";
+
+// The bytes of a row of 24-bit pixels in the shared memory, as QImage lays
+// them out.
+constexpr qsizetype SharedRowBytes(int width)
+{
+    return (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+}
 
 // A fault's values are short texts; anything longer is no answer of ours.
 constexpr int MaxFaultValues = 4;
@@ -47,6 +55,10 @@ public:
     }
     bool WriteTag(TDecodeTag tag) { return WriteValue(quint8(tag)); }
     std::optional<TDecodeTag> ReadTag();
+
+    // A tag with a descriptor passed along, and its receipt: -1 for none.
+    bool WriteTagWithDescriptor(TDecodeTag tag, int fd);
+    std::optional<TDecodeTag> ReadTagWithDescriptor(int &fd);
 
     bool WriteFault(TPictureFault fault, const QStringList &values);
     // The fault and values after a Fault tag; nothing for a malformed one.

@@ -1,7 +1,6 @@
 #include "imaging/QLDecoderProcess.h"
 
 #include "common/QLPaths.h"
-#include "imaging/QLBitMap.h"
 #include "imaging/QLDecodeBudget.h"
 #include "imaging/QLDecodeChannel.h"
 #include "imaging/QLPicture.h"
@@ -9,12 +8,16 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -60,7 +63,7 @@ qint64 AddressSpaceInUse(pid_t pid)
 class TDecoderChild
 {
 public:
-    TDecoderChild(const QString &source) : FSource(source)
+    TDecoderChild(TPictureFormat format, const QString &source) : FSource(source)
     {
         int ends[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -84,7 +87,10 @@ public:
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-        char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(DecoderServeArgument), nullptr};
+        // The kind, so that it loads only the reader it needs before it is limited.
+        QByteArray kind = QByteArray::number(int(format));
+        char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(DecoderServeArgument), kind.data(),
+                        nullptr};
         const int error = ::posix_spawn(&FPid, program.constData(), &actions, &attributes, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
@@ -148,9 +154,27 @@ public:
         ThrowPictureFault(FSource, overTime ? TPictureFault::OverTime : fault);
     }
 
-    // Waits for the process to end after its answer; it has no more to do,
-    // and one that lingers is stopped.
-    void Finish() { WaitForEnd(QDeadlineTimer(1000)); }
+    // The process has answered and is ending. Its teardown (freeing its
+    // memory) is waited for aside, so the game does not pay for it; one that
+    // lingers is stopped. What it could still write into the shared memory
+    // is pixels, never their size.
+    void Release()
+    {
+        const pid_t pid = std::exchange(FPid, -1);
+        std::thread([pid] {
+            const QDeadlineTimer deadline(1000);
+            int status = 0;
+            while (::waitpid(pid, &status, WNOHANG) == 0) {
+                if (deadline.hasExpired()) {
+                    ::kill(pid, SIGKILL);
+                    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                    }
+                    return;
+                }
+                ::usleep(1000);
+            }
+        }).detach();
+    }
 
 private:
     // The process's end status, or -1 when it still runs at the deadline.
@@ -193,11 +217,57 @@ private:
     pid_t FPid = -1;
     qint64 FAddressSpace = -1;
 };
+// The memory the decoder writes the pixels into, shared with the game: sealed
+// to its size, so the decoder can neither shrink it under the game's
+// mapping nor grow it.
+class TSharedPixels
+{
+public:
+    TSharedPixels(qint64 bytes, const QString &source)
+        : FFd(::memfd_create("quilora-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING)), FBytes(bytes)
+    {
+        if (FFd < 0 || ::ftruncate(FFd, off_t(bytes)) != 0 ||
+            ::fcntl(FFd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0)
+            ThrowPictureFault(source, TPictureFault::OutOfMemory);
+    }
+    ~TSharedPixels() { ::close(FFd); }
+    TSharedPixels(const TSharedPixels &) = delete;
+    TSharedPixels &operator=(const TSharedPixels &) = delete;
+
+    int Fd() const { return FFd; }
+    // Lays out the pages while the decoder decodes, so that it need not.
+    void Prepare() const { (void)::fallocate(FFd, 0, 0, off_t(FBytes)); }
+
+    // The picture as the decoder left it; a null image when it cannot be mapped.
+    QImage Image(int width, int height) const
+    {
+        void *data = ::mmap(nullptr, size_t(FBytes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, FFd, 0);
+        if (data == MAP_FAILED)
+            return QImage();
+        auto *mapping = new TMapping{data, size_t(FBytes)};
+        return QImage(
+            static_cast<uchar *>(data), width, height, SharedRowBytes(width), QImage::Format_BGR888,
+            [](void *info) {
+                const auto *mapping = static_cast<TMapping *>(info);
+                ::munmap(mapping->Data, mapping->Bytes);
+                delete mapping;
+            },
+            mapping);
+    }
+
+private:
+    struct TMapping {
+        void *Data;
+        size_t Bytes;
+    };
+    int FFd;
+    qint64 FBytes;
+};
 } // namespace
 
 QImage DecodeInDecoderProcess(QByteArrayView bytes, TPictureFormat format, const QString &source)
 {
-    TDecoderChild child(source);
+    TDecoderChild child(format, source);
     TDecodeChannel channel(child.Socket(), WallDeadline(DecodeCpuSeconds(0) * CpuFactor));
     const auto expect = [&](TDecodeTag tag) {
         const auto got = channel.ReadTag();
@@ -224,24 +294,23 @@ QImage DecodeInDecoderProcess(QByteArrayView bytes, TPictureFormat format, const
     const qint64 pixels = qint64(*width) * *height;
     child.Limit(pixels, bytes.size(), true);
     channel.SetDeadline(WallDeadline(DecodeCpuSeconds(pixels) * CpuFactor));
-    if (!channel.WriteTag(TDecodeTag::Go))
+    // Room for the picture either way round, as it may be turned upright.
+    const TSharedPixels shared(std::max(SharedRowBytes(*width) * *height, SharedRowBytes(*height) * *width), source);
+    if (!channel.WriteTagWithDescriptor(TDecodeTag::Go, shared.Fd()))
         child.Fail(TPictureFault::DecoderFailed, channel.TimedOut());
+    shared.Prepare();
 
     expect(TDecodeTag::Pixels);
     const auto outWidth = channel.ReadValue<qint32>(), outHeight = channel.ReadValue<qint32>();
     if (!outWidth || !outHeight)
         child.Fail(TPictureFault::DecoderFailed, channel.TimedOut());
     // Turned upright, the picture may be the other way round, never larger.
-    if (qint64(*outWidth) * *outHeight != pixels)
+    if (qint64(*outWidth) * *outHeight != pixels || (*outWidth != *width && *outWidth != *height))
         child.Fail(TPictureFault::DecoderFailed);
     CheckPictureSize(*outWidth, *outHeight, source);
-    QImage image = NewDecodeImage(*outWidth, *outHeight);
+    child.Release();
+    QImage image = shared.Image(*outWidth, *outHeight);
     if (image.isNull())
         ThrowPictureFault(source, TPictureFault::OutOfMemory);
-    const size_t rowBytes = size_t(*outWidth) * 3;
-    for (int y = 0; y < image.height(); ++y)
-        if (!channel.Read(image.scanLine(y), rowBytes))
-            child.Fail(TPictureFault::DecoderFailed, channel.TimedOut());
-    child.Finish();
     return image;
 }

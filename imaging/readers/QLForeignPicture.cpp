@@ -1,5 +1,6 @@
 #include "imaging/readers/QLForeignPicture.h"
 
+#include "imaging/QLBitMap.h"
 #include "imaging/QLPicture.h"
 #include "imaging/readers/QLHeif.h"
 #include "imaging/readers/QLImageReaders.h"
@@ -9,33 +10,62 @@
 
 #include <libheif/heif.h>
 
-QImage DecodeForeignPicture(QByteArrayView bytes, TPictureFormat format, const QString &source,
-                            const TBeforePixels &beforePixels)
+namespace
+{
+const char *ReaderName(TPictureFormat format)
 {
     switch (format) {
     case TPictureFormat::Png:
-        return ReadWithImageReader(bytes, "png", source, beforePixels);
+        return "png";
     case TPictureFormat::WebP:
-        return ReadWithImageReader(bytes, "webp", source, beforePixels);
+        return "webp";
     case TPictureFormat::Tiff:
-        return ReadWithImageReader(bytes, "tiff", source, beforePixels);
+        return "tiff";
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+QImage DecodeForeignPicture(QByteArrayView bytes, TPictureFormat format, const QString &source,
+                            const TForeignHooks &hooks)
+{
+    switch (format) {
+    case TPictureFormat::Png:
+    case TPictureFormat::WebP:
+    case TPictureFormat::Tiff:
+        return ReadWithImageReader(bytes, ReaderName(format), source, hooks);
     case TPictureFormat::Heif:
-        return ReadHeif(bytes, source, beforePixels);
+        return ReadHeif(bytes, source, hooks);
     default:
         break;
     }
     ThrowPictureFault(source, TPictureFault::DecoderFailed);
 }
 
-void PrepareForeignReaders()
+void TForeignHooks::Declare(QSize size) const
 {
-    for (const char *format : {"png", "webp", "tiff"}) {
+    if (BeforePixels)
+        BeforePixels(size);
+}
+
+QImage TForeignHooks::Output(int width, int height) const
+{
+    return MakeOutput ? MakeOutput(width, height) : NewDecodeImage(width, height);
+}
+
+void PrepareForeignReader(TPictureFormat format)
+{
+    if (format == TPictureFormat::Heif) {
+        heif_context_free(heif_context_alloc());
+        return;
+    }
+    if (const char *name = ReaderName(format)) {
         QBuffer empty;
         empty.open(QIODevice::ReadOnly);
-        QImageReader reader(&empty, format);
+        QImageReader reader(&empty, name);
         reader.setAutoDetectImageFormat(false);
         reader.setDecideFormatFromContent(false);
         (void)reader.canRead();
     }
-    heif_context_free(heif_context_alloc());
 }

@@ -27,7 +27,7 @@ void Check(const heif_error &error, const QString &source)
 }
 } // namespace
 
-QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels &beforePixels)
+QImage ReadHeif(QByteArrayView bytes, const QString &source, const TForeignHooks &hooks)
 {
     // libheif reads every item before it is asked anything, at a cost that
     // grows with the square of their number.
@@ -50,8 +50,7 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels
     const QSize stored(heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get()));
     if (grid && qint64(grid->width()) * grid->height() > qint64(stored.width()) * stored.height())
         ThrowPictureFault(source, TPictureFault::ExcessData, {QStringLiteral("HEIF")});
-    if (beforePixels)
-        beforePixels(declared);
+    hooks.Declare(declared);
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const THeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
@@ -78,7 +77,7 @@ QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels
         stride < width * (alpha ? 4 : 3))
         ThrowPictureFault(source, TPictureFault::ColoursUnreadable);
 
-    QImage out = NewDecodeImage(width, height);
+    QImage out = hooks.Output(width, height);
     if (out.isNull())
         ThrowPictureFault(source, TPictureFault::OutOfMemory);
     const bool premultiplied = heif_image_handle_is_premultiplied_alpha(handle.get()) != 0;

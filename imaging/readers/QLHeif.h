@@ -13,4 +13,4 @@
 // file records are applied, alpha is laid over white and deeper channels are
 // reduced to 8 bits. Returns a 24-bit BGR image; throws TQuiloraError naming
 // `source` when the bytes cannot be decoded.
-QImage ReadHeif(QByteArrayView bytes, const QString &source, const TBeforePixels &beforePixels = {});
+QImage ReadHeif(QByteArrayView bytes, const QString &source, const TForeignHooks &hooks = {});

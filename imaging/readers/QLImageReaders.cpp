@@ -1,5 +1,6 @@
 #include "imaging/readers/QLImageReaders.h"
 
+#include "common/QLParallel.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLDecodeBudget.h"
 #include "imaging/QLPicture.h"
@@ -26,35 +27,40 @@ QString KindName(const char *format)
 
 // Qt's own conversion from 32-bit pixels to 24-bit BGR goes through a generic
 // path that costs more than a third of a large PNG's decode; the bytes of an
-// opaque 32-bit pixel are blue, green, red, unused in memory.
-QImage BgrFromRgb32(const QImage &image, const QString &source)
+// opaque 32-bit pixel are blue, green, red, unused in memory. The two halves
+// of the picture are converted side by side.
+QImage BgrFromRgb32(const QImage &image, const QString &source, const TForeignHooks &hooks)
 {
-    QImage bgr = NewDecodeImage(image.width(), image.height());
+    QImage bgr = hooks.Output(image.width(), image.height());
     if (bgr.isNull())
         RefuseForMemory(source);
     const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *in = image.constScanLine(y);
-        uchar *out = bgr.scanLine(y);
-        for (int x = 0; x < width; ++x, in += 4, out += 3) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
+    const auto convert = [&](int top, int end) {
+        for (int y = top; y < end; ++y) {
+            const uchar *in = image.constScanLine(y);
+            uchar *out = bgr.scanLine(y);
+            for (int x = 0; x < width; ++x, in += 4, out += 3) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+            }
         }
-    }
+    };
+    const int half = image.height() / 2;
+    // scanLine() of a shared image would copy it; the rows are asked for here first.
+    (void)bgr.bits();
+    QLParallel::Both([&] { convert(0, half); }, [&] { convert(half, image.height()); });
     return bgr;
 }
 
 // Bands of rows are converted at a time, so the conversion costs little
 // beside the decoded image, whatever its depth.
-QImage OpaqueBgr(const QImage &image, const QString &source)
+QImage OpaqueBgr(const QImage &image, const QString &source, const TForeignHooks &hooks)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "32-bit pixels are read as bytes");
     if (image.format() == QImage::Format_RGB32 || (image.format() == QImage::Format_ARGB32 && !image.hasAlphaChannel()))
-        return BgrFromRgb32(image, source);
-    if (image.format() == QImage::Format_BGR888)
-        return image;
-    QImage bgr = NewDecodeImage(image.width(), image.height());
+        return BgrFromRgb32(image, source, hooks);
+    QImage bgr = hooks.Output(image.width(), image.height());
     if (bgr.isNull())
         RefuseForMemory(source);
     const bool alpha = image.hasAlphaChannel();
@@ -87,8 +93,7 @@ void LayRowOverWhite(const uchar *rgba, uchar *bgr, int width, bool premultiplie
     }
 }
 
-QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QString &source,
-                           const TBeforePixels &beforePixels)
+QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QString &source, const TForeignHooks &hooks)
 {
     if (qstrcmp(format, "png") == 0)
         CheckPngCost(bytes, source);
@@ -108,8 +113,7 @@ QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QStri
     if (!size.isValid())
         ThrowPictureFault(source, TPictureFault::NoSize, {kind});
     CheckPictureSize(size.width(), size.height(), source);
-    if (beforePixels)
-        beforePixels(size);
+    hooks.Declare(size);
     // The decoded image may take the budget of its size, less the 24-bit copy
     // made of it; Qt's readers refuse to allocate more.
     const qint64 pixels = qint64(size.width()) * size.height();
@@ -127,5 +131,5 @@ QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QStri
     if (!reader.read(&image))
         ThrowPictureFault(source, TPictureFault::DataDamaged, {kind, reader.errorString()});
     CheckPictureSize(image.width(), image.height(), source);
-    return OpaqueBgr(image, source);
+    return OpaqueBgr(image, source, hooks);
 }

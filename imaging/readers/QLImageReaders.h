@@ -15,7 +15,7 @@
 // reduced to 8. Returns a 24-bit BGR image; throws TPictureError naming
 // `source` when the bytes cannot be decoded.
 QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QString &source,
-                           const TBeforePixels &beforePixels = {});
+                           const TForeignHooks &hooks = {});
 
 // Lays a row of 8-bit red, green, blue, alpha pixels over white into 8-bit
 // blue, green, red ones. `premultiplied` tells whether the colours are already

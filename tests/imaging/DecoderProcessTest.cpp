@@ -91,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         // More pixels than it declared: the game reads none of them.
         TFakeDecoder{"SendsMoreThanDeclared", ANSWER(SIZE_6x4 "\\005\\014\\000\\000\\000\\010\\000\\000\\000"),
                      TPictureFault::DecoderFailed},
-        TFakeDecoder{"EndsMidPicture",
-                     "printf '" READY "'; head -c 1 >/dev/null; printf '" SIZE_6x4
-                     "\\005\\006\\000\\000\\000\\004\\000\\000\\000\\001\\002'; sleep 0.5",
+        // As many pixels as declared, but in another shape than either way round.
+        TFakeDecoder{"AnswersInAnotherShape", ANSWER(SIZE_6x4 "\\005\\010\\000\\000\\000\\003\\000\\000\\000"),
                      TPictureFault::DecoderFailed},
         // Its own refusal, told in the game's words.
         TFakeDecoder{"RefusesEmpty", ANSWER("\\006\\001\\000"), TPictureFault::Empty},

@@ -7,12 +7,16 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The game's picture decoder: reads one PNG, WebP, TIFF, HEIC or AVIF file
@@ -46,35 +50,69 @@ void ShutOff()
     ::mallopt(M_ARENA_MAX, 1);
 }
 
-void Answer(TDecodeChannel &channel, const QImage &image)
+// The shared memory the game handed over, and the pictures laid out in it.
+// It is mapped when the pixels are ready to go there, while the game lays out
+// its pages beside the decoding.
+class TSharedOutput
 {
-    if (!channel.WriteTag(TDecodeTag::Pixels) || !channel.WriteValue(qint32(image.width())) ||
-        !channel.WriteValue(qint32(image.height())))
-        Quit(1);
-    const size_t rowBytes = size_t(image.width()) * 3;
-    for (int y = 0; y < image.height(); ++y)
-        if (!channel.Write(image.constScanLine(y), rowBytes))
+public:
+    explicit TSharedOutput(int fd) : FFd(fd)
+    {
+        struct stat info {
+        };
+        if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0)
             Quit(1);
-}
+        FBytes = size_t(info.st_size);
+    }
+    QImage Image(int width, int height)
+    {
+        if (width <= 0 || height <= 0 || size_t(SharedRowBytes(width)) * size_t(height) > FBytes)
+            return QImage();
+        if (!FData) {
+            FData = ::mmap(nullptr, FBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, FFd, 0);
+            if (FData == MAP_FAILED)
+                Quit(1);
+        }
+        return QImage(static_cast<uchar *>(FData), width, height, SharedRowBytes(width), QImage::Format_BGR888);
+    }
+    // The picture in the shared memory, copied there if a reader made it elsewhere.
+    bool Hold(const QImage &image)
+    {
+        if (image.constBits() == FData)
+            return image.bytesPerLine() == SharedRowBytes(image.width());
+        QImage shared = Image(image.width(), image.height());
+        if (shared.isNull() || image.format() != QImage::Format_BGR888)
+            return false;
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(shared.scanLine(y), image.constScanLine(y), size_t(image.width()) * 3);
+        return true;
+    }
+
+private:
+    int FFd;
+    void *FData = nullptr;
+    size_t FBytes = 0;
+};
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 || std::strcmp(argv[1], DecoderServeArgument) != 0) {
+    if (argc != 3 || std::strcmp(argv[1], DecoderServeArgument) != 0) {
         std::fprintf(stderr, "quilora-decode: this is a part of Quilora, started by the game itself\n");
         return 2;
     }
+    const auto format = TPictureFormat(std::atoi(argv[2]));
     ShutOff();
     QCoreApplication application(argc, argv);
-    PrepareForeignReaders();
+    PrepareForeignReader(format);
 
     TDecodeChannel channel(Channel);
     if (!channel.WriteTag(TDecodeTag::Ready))
         Quit(1);
     const auto tag = channel.ReadTag();
-    const auto format = channel.ReadValue<quint8>();
+    const auto fileFormat = channel.ReadValue<quint8>();
     const auto length = channel.ReadValue<quint64>();
-    if (tag != TDecodeTag::File || !format || !length || *length > quint64(MaxPictureFileSize))
+    if (tag != TDecodeTag::File || fileFormat != quint8(format) || !length || *length > quint64(MaxPictureFileSize))
         Quit(1);
     QByteArray bytes;
     try {
@@ -86,15 +124,25 @@ int main(int argc, char **argv)
     if (!channel.Read(bytes.data(), size_t(bytes.size())))
         Quit(1);
 
-    // The game raises the limits to the declared size once it has checked it.
-    const auto askToGoOn = [&channel](QSize size) {
+    // The game raises the limits to the declared size once it has checked
+    // it, and hands over the memory the pixels go into.
+    std::optional<TSharedOutput> output;
+    TForeignHooks hooks;
+    hooks.BeforePixels = [&channel, &output](QSize size) {
+        int fd = -1;
         if (!channel.WriteTag(TDecodeTag::Size) || !channel.WriteValue(qint32(size.width())) ||
-            !channel.WriteValue(qint32(size.height())) || channel.ReadTag() != TDecodeTag::Go)
+            !channel.WriteValue(qint32(size.height())) || channel.ReadTagWithDescriptor(fd) != TDecodeTag::Go)
             Quit(1);
+        output.emplace(fd);
     };
+    hooks.MakeOutput = [&output](int width, int height) { return output ? output->Image(width, height) : QImage(); };
     try {
-        const QImage image = DecodeForeignPicture(bytes, TPictureFormat(*format), QString(), askToGoOn);
-        Answer(channel, image);
+        const QImage image = DecodeForeignPicture(bytes, format, QString(), hooks);
+        if (!output || !output->Hold(image))
+            Quit(1);
+        if (!channel.WriteTag(TDecodeTag::Pixels) || !channel.WriteValue(qint32(image.width())) ||
+            !channel.WriteValue(qint32(image.height())))
+            Quit(1);
     } catch (const TPictureError &error) {
         channel.WriteFault(error.Fault(), error.Values());
     } catch (const std::bad_alloc &) {
