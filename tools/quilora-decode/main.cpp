@@ -51,8 +51,9 @@ void ShutOff()
 }
 
 // The shared memory the game handed over, and the pictures laid out in it.
-// It is mapped when the pixels are ready to go there, while the game lays out
-// its pages beside the decoding.
+// It is mapped when the pixels are ready to go there; the game lays out its
+// pages beside the decoding, and faulting them in as they are written is
+// cheaper than populating the mapping first.
 class TSharedOutput
 {
 public:
@@ -69,7 +70,7 @@ public:
         if (width <= 0 || height <= 0 || size_t(SharedRowBytes(width)) * size_t(height) > FBytes)
             return QImage();
         if (!FData) {
-            FData = ::mmap(nullptr, FBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, FFd, 0);
+            FData = ::mmap(nullptr, FBytes, PROT_READ | PROT_WRITE, MAP_SHARED, FFd, 0);
             if (FData == MAP_FAILED)
                 Quit(1);
         }
