@@ -194,9 +194,15 @@ private:
             ::usleep(500);
         }
     }
+    // Within the limits the game itself was started with, which no process
+    // below it may raise.
     bool SetLimit(__rlimit_resource resource, rlim_t soft, rlim_t hard)
     {
-        const rlimit limit{soft, hard};
+        rlimit inherited{};
+        if (::prlimit(FPid, resource, nullptr, &inherited) != 0)
+            return false;
+        hard = std::min(hard, inherited.rlim_max);
+        const rlimit limit{std::min(soft, hard), hard};
         return ::prlimit(FPid, resource, &limit, nullptr) == 0;
     }
     int Reap()
