@@ -13,6 +13,7 @@
 #include <optional>
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 namespace
 {
 constexpr int Channel = STDIN_FILENO;
+constexpr int DecoderCores = 4;
 
 // Ends the process as it stands: the answer is given or cannot be.
 [[noreturn]] void Quit(int code)
@@ -48,6 +50,19 @@ void ShutOff()
     ::close_range(STDERR_FILENO + 1, ~0U, 0);
     // One heap: each further arena would reserve 64 MB of address space.
     ::mallopt(M_ARENA_MAX, 1);
+    // The AV1 and HEVC decoders start a thread for each core they see, each
+    // with its stack and buffers; a few cores decode a picture about as fast.
+    cpu_set_t cores;
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > DecoderCores) {
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        for (int core = 0, kept = 0; core < CPU_SETSIZE && kept < DecoderCores; ++core)
+            if (CPU_ISSET(core, &cores)) {
+                CPU_SET(core, &few);
+                ++kept;
+            }
+        ::sched_setaffinity(0, sizeof few, &few);
+    }
 }
 
 // The shared memory the game handed over, and the pictures laid out in it.
