@@ -24,39 +24,32 @@ bool TDecodeChannel::Wait(short events)
     }
 }
 
-bool TDecodeChannel::Write(const void *data, size_t size)
+bool TDecodeChannel::Transfer(char *bytes, size_t size, bool sending)
 {
-    const auto *bytes = static_cast<const char *>(data);
     while (size > 0) {
-        if (!Wait(POLLOUT))
+        if (!Wait(sending ? POLLOUT : POLLIN))
             return false;
         // A closed other end is an answer, not a signal that ends the game.
-        const ssize_t sent = ::send(FFd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
+        const ssize_t done =
+            sending ? ::send(FFd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT) : ::recv(FFd, bytes, size, MSG_DONTWAIT);
+        if (done < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        if (sent <= 0)
+        if (done <= 0)
             return false;
-        bytes += sent;
-        size -= size_t(sent);
+        bytes += done;
+        size -= size_t(done);
     }
     return true;
 }
 
+bool TDecodeChannel::Write(const void *data, size_t size)
+{
+    return Transfer(const_cast<char *>(static_cast<const char *>(data)), size, true);
+}
+
 bool TDecodeChannel::Read(void *data, size_t size)
 {
-    auto *bytes = static_cast<char *>(data);
-    while (size > 0) {
-        if (!Wait(POLLIN))
-            return false;
-        const ssize_t got = ::recv(FFd, bytes, size, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got <= 0)
-            return false;
-        bytes += got;
-        size -= size_t(got);
-    }
-    return true;
+    return Transfer(static_cast<char *>(data), size, false);
 }
 
 std::optional<TDecodeTag> TDecodeChannel::ReadTag()
@@ -67,26 +60,41 @@ std::optional<TDecodeTag> TDecodeChannel::ReadTag()
     return TDecodeTag(*tag);
 }
 
+namespace
+{
+// A message of one tag byte with room for one descriptor beside it.
+struct TTagMessage {
+    quint8 Tag = 0;
+    iovec Data{&Tag, 1};
+    alignas(cmsghdr) char Control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr Header{};
+
+    TTagMessage()
+    {
+        Header.msg_iov = &Data;
+        Header.msg_iovlen = 1;
+        Header.msg_control = Control;
+        Header.msg_controllen = sizeof Control;
+    }
+    TTagMessage(const TTagMessage &) = delete;
+    TTagMessage &operator=(const TTagMessage &) = delete;
+};
+} // namespace
+
 bool TDecodeChannel::WriteTagWithDescriptor(TDecodeTag tag, int fd)
 {
     if (!Wait(POLLOUT))
         return false;
-    quint8 byte = quint8(tag);
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    TTagMessage message;
+    message.Tag = quint8(tag);
+    cmsghdr *header = CMSG_FIRSTHDR(&message.Header);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
     ssize_t sent;
     do
-        sent = ::sendmsg(FFd, &message, MSG_NOSIGNAL);
+        sent = ::sendmsg(FFd, &message.Header, MSG_NOSIGNAL);
     while (sent < 0 && errno == EINTR);
     return sent == 1;
 }
@@ -96,27 +104,20 @@ std::optional<TDecodeTag> TDecodeChannel::ReadTagWithDescriptor(int &fd)
     fd = -1;
     if (!Wait(POLLIN))
         return std::nullopt;
-    quint8 byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    TTagMessage message;
     ssize_t got;
     do
-        got = ::recvmsg(FFd, &message, MSG_CMSG_CLOEXEC);
+        got = ::recvmsg(FFd, &message.Header, MSG_CMSG_CLOEXEC);
     while (got < 0 && errno == EINTR);
     if (got != 1)
         return std::nullopt;
-    for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+    for (cmsghdr *header = CMSG_FIRSTHDR(&message.Header); header; header = CMSG_NXTHDR(&message.Header, header))
         if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
             header->cmsg_len == CMSG_LEN(sizeof(int)))
             std::memcpy(&fd, CMSG_DATA(header), sizeof(int));
-    if (byte < quint8(TDecodeTag::Ready) || byte > quint8(TDecodeTag::Fault))
+    if (message.Tag < quint8(TDecodeTag::Ready) || message.Tag > quint8(TDecodeTag::Fault))
         return std::nullopt;
-    return TDecodeTag(byte);
+    return TDecodeTag(message.Tag);
 }
 
 bool TDecodeChannel::WriteFault(TPictureFault fault, const QStringList &values)

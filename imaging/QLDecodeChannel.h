@@ -66,6 +66,7 @@ public:
 
 private:
     bool Wait(short events);
+    bool Transfer(char *bytes, size_t size, bool sending);
 
     int FFd;
     QDeadlineTimer FDeadline;
