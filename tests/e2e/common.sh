@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # A portable program folder of its own, so the player's library and settings stay untouched.
-cp "$build/bin/quilora" "$work/"
+cp "$build/bin/quilora" "$build/bin/quilora-decode" "$work/"
 touch "$work/portable"
 mkdir -p "$work/Puzzles"
 [ -d "$build/bin/Sound" ] && cp -r "$build/bin/Sound" "$work/"
