@@ -1,5 +1,6 @@
 #include "app/BoardView.h"
 
+#include "app/PaperShade.h"
 #include "app/QLResources.h"
 
 #include <QAccessible>
@@ -187,17 +188,41 @@ void TBoardView::leaveEvent(QEvent *event)
     emit Left();
 }
 
-TBoardArea::TBoardArea(QWidget *parent) : QFrame(parent), FTile(BoardBackgroundTile())
+TBoardArea::TBoardArea(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("ImageSpeedBar"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setMouseTracking(true);
     setMinimumSize(1, 1);
-    SetEditing(false);
+    FollowPalette();
+}
+
+void TBoardArea::FollowPalette()
+{
+    const QPalette &style = QApplication::palette(this);
+    const bool dark = PrefersDarkPaper(style);
+    if (FTile.isNull() || dark != FDarkTile) {
+        FTile = QPixmap::fromImage(PaperFor(BoardBackgroundTile().toImage(), style));
+        FDarkTile = dark;
+        update();
+    }
+    SetEditing(FEditing);
+}
+
+void TBoardArea::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    // The area sets a colour of its own, which sends this event too; only
+    // a change of the style's colours matters, and FollowPalette ignores the rest.
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
 }
 
 void TBoardArea::SetEditing(bool editing)
 {
+    // Set first: the palette change below comes back through FollowPalette.
+    const bool changed = FEditing != editing;
+    FEditing = editing;
     // The Window role is also the paint colour of the Transparent effect.
     const QColor colour = QApplication::palette(this).color(editing ? QPalette::Dark : QPalette::Button);
     if (palette().color(QPalette::Window) != colour) {
@@ -205,10 +230,8 @@ void TBoardArea::SetEditing(bool editing)
         areaPalette.setColor(QPalette::Window, colour);
         setPalette(areaPalette);
     }
-    if (FEditing != editing) {
-        FEditing = editing;
+    if (changed)
         update();
-    }
 }
 
 void TBoardArea::paintEvent(QPaintEvent *event)

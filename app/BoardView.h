@@ -71,8 +71,9 @@ private:
     bool FShown = false;
 };
 
-// The area around the board: a sunken panel covered with a tile; the board
-// view is its child, centred by the main window.
+// The area around the board: a sunken panel covered with a tile, light or
+// dark as the style's window colour is; the board view is its child,
+// centred by the main window.
 class TBoardArea : public QFrame
 {
     Q_OBJECT
@@ -91,8 +92,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Takes the tile and the edit colour from the style's current colours.
+    void FollowPalette();
+
     QPixmap FTile;
+    bool FDarkTile = false;
     bool FEditing = false;
 };

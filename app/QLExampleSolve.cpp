@@ -1,5 +1,6 @@
 #include "app/QLExampleSolve.h"
 
+#include "app/PaperShade.h"
 #include "app/QLActionBinding.h"
 
 #include <QAction>
@@ -44,9 +45,10 @@ TExampleForm::TExampleForm(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
-    FStrip = LoadExampleStrip();
-    if (FStrip.isNull())
-        FStrip = PlaceholderStrip();
+    FLightStrip = LoadExampleStrip();
+    if (FLightStrip.isNull())
+        FLightStrip = PlaceholderStrip();
+    FStrip = FLightStrip;
 
     AnimatedImage = new QLabel(this);
     AnimatedImage->setObjectName(QStringLiteral("AnimatedImage"));
@@ -87,8 +89,24 @@ TExampleForm::TExampleForm(QWidget *parent) : QDialog(parent)
 
     FTimer.setInterval(FirstInterval);
     connect(&FTimer, &QTimer::timeout, this, [this] { AnimatedImageTick(); });
+    FollowPalette();
     SetFrame(0);
     RetranslateUi();
+}
+
+void TExampleForm::FollowPalette()
+{
+    const bool dark = PrefersDarkPaper(palette());
+    if (dark == FDarkCaption)
+        return;
+    FDarkCaption = dark;
+    FStrip = FLightStrip.convertToFormat(QImage::Format_RGB32);
+    if (dark) {
+        // Only the caption: the board pictures show the game's own colours.
+        const QRect caption(0, CaptionTop, FStrip.width(), FStrip.height() - CaptionTop);
+        QPainter painter(&FStrip);
+        painter.drawImage(caption.topLeft(), DarkPaper(FLightStrip.copy(caption)));
+    }
 }
 
 void TExampleForm::RetranslateUi()
@@ -111,6 +129,10 @@ void TExampleForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        FollowPalette();
+        SetFrame(FFrame);
+    }
 }
 
 void TExampleForm::SetShowAtStartAction(QAction *showAtStart)

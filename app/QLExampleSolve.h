@@ -19,6 +19,8 @@ public:
     static constexpr int FrameWidth = 150;
     static constexpr int FrameHeight = 204;
     static constexpr int FirstInterval = 200;
+    // The caption panel under each frame's board, light paper in the strip.
+    static constexpr int CaptionTop = 151;
 
     explicit TExampleForm(QWidget *parent = nullptr);
 
@@ -36,7 +38,8 @@ public:
     bool Animating() const { return FAnimating; }
     int CurrentFrame() const { return FFrame; }
     int TickInterval() const { return FTimer.interval(); }
-    // The strip in use (the bundled one, or a plain placeholder if it is damaged).
+    // The strip in use (the bundled one, or a plain placeholder if it is
+    // damaged), its caption panel dark under a dark palette.
     const QImage &Strip() const { return FStrip; }
 
     QLabel *AnimatedImage;
@@ -50,6 +53,8 @@ protected:
 
 private:
     void RetranslateUi();
+    // Shades the caption panel as the style's window colour asks.
+    void FollowPalette();
     void SetFrame(int frame);
     void AnimatedImageFrameChanged();
     void AnimatedImageStart();
@@ -58,7 +63,8 @@ private:
 
     QLabel *FHowToLabel = nullptr;
     QAction *FShowAtStart = nullptr;
-    QImage FStrip;
+    QImage FLightStrip, FStrip;
+    bool FDarkCaption = false;
     QTimer FTimer;
     int FFrame = 0;
     bool FAnimating = false;
