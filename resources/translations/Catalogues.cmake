@@ -35,7 +35,8 @@ function(quilora_catalogues target)
   target_sources(${target} PRIVATE ${cpp})
 
   set(sources ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/common ${PROJECT_SOURCE_DIR}/storage
-              ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/imaging ${PROJECT_SOURCE_DIR}/mail)
+              ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/imaging ${PROJECT_SOURCE_DIR}/mail
+              ${PROJECT_SOURCE_DIR}/resources/desktop)
   set(options -I ${PROJECT_SOURCE_DIR} -tr-function-alias tr+=Translate -locations none -no-obsolete -silent)
   # The catalogue test runs the same collection over copies.
   set_property(GLOBAL PROPERTY QUILORA_LUPDATE_COMMAND ${QUILORA_LUPDATE} ${options} ${sources})
