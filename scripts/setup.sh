@@ -22,6 +22,8 @@ packages=(
   # running the real window headless: on X, and natively on a Wayland compositor (Qt's platform,
   # sway, its screenshots, and the scanner that builds the tests' virtual pointer)
   xvfb xauth xdotool imagemagick
+  # the screenshots (scripts/screenshots.sh): a dark style through GTK's theme, and PNG shrinking
+  qt6-gtk-platformtheme pngquant optipng
   qt6-wayland sway grim libwayland-dev
   # the Debian package and its checks (CPack, shlibdeps, validators)
   dpkg-dev file lintian desktop-file-utils appstream

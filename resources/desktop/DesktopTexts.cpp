@@ -27,4 +27,9 @@ static const char *const DesktopEntryTexts[] = {
     QT_TRANSLATE_NOOP("DesktopEntry", "Played with the mouse or with the keyboard alone"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Several puzzles packed into one gift file, saved or mailed to a friend"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Gifts from friends taken into the library with a double click"),
+    // Captions of the software centre's screenshots.
+    QT_TRANSLATE_NOOP("DesktopEntry", "A tangled puzzle: drag its rows and columns back into place"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "The same board under a dark style"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "The library of puzzles with their thumbnails and status"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "A solved puzzle shows its whole picture"),
 };

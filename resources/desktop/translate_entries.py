@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the desktop entry or the AppStream metainfo with its translations,
+"""Writes the desktop entry or the AppStream metainfo (summary, description and
+screenshot captions) with its translations,
 taken from the game's catalogues (context "DesktopEntry"), so a text changed
 once reaches every language.
 
@@ -81,6 +82,8 @@ def metainfo(template, catalogues):
     translated = [root.find("summary")]
     if description is not None:
         translated += [e for e in description.iter() if e.tag in ("p", "li")]
+    # Release notes stay English: they are written when the release is.
+    translated += root.findall("screenshots/screenshot/caption")
     for element in translated:
         if element is None:
             raise Failure(f"{template}: no summary")

@@ -1362,5 +1362,21 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>Gifts from friends taken into the library with a double click</source>
         <translation>Geschenke von Freunden mit einem Doppelklick in die Bibliothek übernehmen</translation>
     </message>
+<message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Ein gemischtes Puzzle: Ziehen Sie seine Zeilen und Spalten an ihren Platz zurück</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>Dasselbe Spielfeld im Farbschema „Dunkel“</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>Die Bibliothek der Puzzles mit Vorschaubildern und Status</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Ein gelöstes Puzzle zeigt sein ganzes Bild</translation>
+    </message>
 </context>
 </TS>

@@ -1361,5 +1361,21 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>Gifts from friends taken into the library with a double click</source>
         <translation>Los regalos de amigos pasan a la biblioteca con un doble clic</translation>
     </message>
+<message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Un puzle mezclado: arrastra sus filas y columnas a su sitio</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>El mismo tablero con un estilo oscuro</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>La biblioteca de puzles con sus miniaturas y su estado</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Un puzle resuelto muestra su imagen completa</translation>
+    </message>
 </context>
 </TS>

@@ -1361,5 +1361,21 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <source>Gifts from friends taken into the library with a double click</source>
         <translation>Les cadeaux de vos amis ajoutés à la bibliothèque d'un double clic</translation>
     </message>
+<message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Un puzzle mélangé : faites glisser ses lignes et ses colonnes à leur place</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>Le même plateau avec un style sombre</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>La bibliothèque des puzzles avec leurs vignettes et leur état</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Un puzzle résolu montre toute son image</translation>
+    </message>
 </context>
 </TS>

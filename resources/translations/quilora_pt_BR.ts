@@ -1361,5 +1361,21 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>Gifts from friends taken into the library with a double click</source>
         <translation>Presentes de amigos levados para a biblioteca com um clique duplo</translation>
     </message>
+<message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Um quebra-cabeça embaralhado: arraste as linhas e colunas de volta ao lugar</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>O mesmo tabuleiro com um estilo escuro</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>A biblioteca de quebra-cabeças com miniaturas e situação</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Um quebra-cabeça resolvido mostra a imagem inteira</translation>
+    </message>
 </context>
 </TS>

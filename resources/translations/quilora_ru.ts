@@ -1365,5 +1365,21 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>Gifts from friends taken into the library with a double click</source>
         <translation>Подарки от друзей попадают в библиотеку двойным щелчком</translation>
     </message>
+<message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Перемешанная головоломка: перетащите ряды и столбцы на свои места</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>То же поле в тёмной теме: вокруг него темнота</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>Библиотека головоломок с миниатюрами и статусом</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Решенная головоломка показывает картинку целиком</translation>
+    </message>
 </context>
 </TS>

@@ -27,14 +27,15 @@ touch "$work/portable"
 mkdir -p "$work/Puzzles"
 [ -d "$build/bin/Sound" ] && cp -r "$build/bin/Sound" "$work/"
 printf '[TQuiloraMainForm]\r\nShowAtStartAction_Checked=False\r\n' > "$work/quilora.INI"
-picture=$(ls "$(dirname "$0")/../../resources/samples/pictures/"*.jpg | head -n 1)
+picture=$(ls "${here:-$(dirname "$0")}/../../resources/samples/pictures/"*.jpg | head -n 1)
 
 tool() {
     "$build/bin/quilora-tool" "$@"
 }
 
-# Starts the X server and the game, and waits for the window "Quilora - NAME".
-start_game() {
+# Starts the virtual X server, once.
+start_server() {
+    [ -n "$server_pid" ] && return 0
     Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     server_pid=$!
     export DISPLAY="$display"
@@ -43,15 +44,77 @@ start_game() {
         i=$((i + 1)); [ $i -gt 50 ] && { echo "Xvfb did not start"; exit 1; }
         sleep 0.1
     done
+}
+
+# Starts the X server and the game (with any further arguments), and waits
+# for the window "Quilora - NAME".
+start_game() {
+    name=$1
+    shift
+    start_server
     # The user's folders of its own too (the mail outbox lives in the cache), and no other game's socket.
     mkdir -p "$work/cache" "$work/config" "$work/data" "$work/tmp"
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
-        XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" "$work/quilora" >"$work/game.log" 2>&1 &
+        XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" "$work/quilora" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     i=0
-    until window=$(xdotool search --name "^Quilora - $1\$" 2>/dev/null | head -n 1) && [ -n "$window" ]; do
+    until window=$(xdotool search --name "^Quilora - $name\$" 2>/dev/null | head -n 1) && [ -n "$window" ]; do
         i=$((i + 1)); [ $i -gt 100 ] && { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
         sleep 0.1
     done
     sleep 2
+}
+
+# Ends the game politely, so it keeps its settings, and waits for it.
+stop_game() {
+    [ -n "$game_pid" ] || return 0
+    kill "$game_pid" 2>/dev/null || true
+    i=0
+    while kill -0 "$game_pid" 2>/dev/null && [ $i -lt 100 ]; do i=$((i + 1)); sleep 0.1; done
+    kill -KILL "$game_pid" 2>/dev/null || true
+    game_pid=
+}
+
+press() {
+    xdotool key --window "$window" --clearmodifiers "$@"
+    sleep 0.15
+}
+
+# Plays the moves the tool names for the puzzle FILE of ROWS x COLUMNS with
+# the arrow keys. The cursor starts on row 1, column 1 and follows its cell
+# along a shifted line.
+play_solution() {
+    solution=$(tool solve "$1")
+    echo "solution: $solution"
+    rows=$2
+    columns=$3
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    sleep 0.5
+    row=1
+    column=1
+    steps=$(printf '%s' "$solution" | grep -o '{"by":-\{0,1\}[0-9]*,"index":[0-9]*,"line":"[a-z]*"}' |
+        sed 's/{"by":\(-\{0,1\}[0-9]*\),"index":\([0-9]*\),"line":"\([a-z]*\)"}/\3 \2 \1/')
+    [ -n "$steps" ] || { echo "FAIL: no moves in the solution"; exit 1; }
+    echo "$steps" | {
+        while read -r line index by; do
+            if [ "$line" = row ]; then
+                while [ "$row" -ne "$index" ]; do press Down; row=$((row % rows + 1)); done
+                key=Right; [ "$by" -lt 0 ] && key=Left
+            else
+                while [ "$column" -ne "$index" ]; do press Right; column=$((column % columns + 1)); done
+                key=Down; [ "$by" -lt 0 ] && key=Up
+            fi
+            n=${by#-}
+            while [ "$n" -gt 0 ]; do
+                press shift+$key
+                if [ "$line" = row ]; then
+                    column=$(( (column - 1 + (by < 0 ? columns - 1 : 1)) % columns + 1 ))
+                else
+                    row=$(( (row - 1 + (by < 0 ? rows - 1 : 1)) % rows + 1 ))
+                fi
+                n=$((n - 1))
+            done
+        done
+    }
+    sleep 1
 }
