@@ -3,7 +3,8 @@
 # distributions check them: both validators clean, and the pedantic run adds
 # nothing but the two notes this appstreamcli gives for every such page (the
 # upper-case letters of the fixed id, and a <developer> tag it does not know
-# yet). Every shipped language reaches both files. Skipped (77) without the
+# yet). Every shipped language reaches both files, and every summary fits
+# the 35 characters software centres show. Skipped (77) without the
 # validators. Usage: validate_entries.sh DESKTOP_FILE METAINFO_FILE LANG...
 set -eu
 desktop=$1
@@ -35,4 +36,13 @@ for lang in "$@"; do
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang summary"
   grep -q "<p xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang description"
 done
+long=$(python3 - "$metainfo" <<'CHECK'
+import sys
+import xml.etree.ElementTree as ET
+for summary in ET.parse(sys.argv[1]).getroot().findall("summary"):
+    if len(summary.text or "") > 35:
+        print(summary.text)
+CHECK
+)
+[ -z "$long" ] || fail "summaries longer than 35 characters: $long"
 echo PASS
