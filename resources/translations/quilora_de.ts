@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quilora</source>
+        <translation>Quilora</translation>
+    </message>
+    <message>
+        <source>Picture Puzzle</source>
+        <translation>Bilderpuzzle</translation>
+    </message>
+    <message>
+        <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
+        <translation>Machen Sie aus Ihren Bildern Puzzles, lösen Sie sie und schicken Sie sie Freunden als Geschenk</translation>
+    </message>
+    <message>
+        <source>puzzle;picture;photo;tiles;gift;</source>
+        <translation>Puzzle;Bild;Foto;Kacheln;Geschenk;Schiebepuzzle;</translation>
+    </message>
+    <message>
+        <source>Untangle pictures row by row</source>
+        <translation>Bilder Zeile für Zeile entwirren</translation>
+    </message>
+    <message>
+        <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
+        <translation>Quilora macht aus jedem Bild ein Puzzle aus zwei bis fünf Zeilen und zwei bis fünf Spalten. Das Spiel mischt es, indem es ganze Zeilen und Spalten verschiebt, und Sie ziehen sie zurück, bis das Bild wieder ganz ist. Dabei bleibt jede Zelle durch einen Effekt getarnt: abgedunkelt, negativ, hinter einem Muster verdeckt oder verpixelt in niedriger Auflösung.</translation>
+    </message>
+    <message>
+        <source>A library of puzzles with thumbnails that shows which ones are solved</source>
+        <translation>Eine Bibliothek der Puzzles mit Vorschaubildern, die zeigt, welche gelöst sind</translation>
+    </message>
+    <message>
+        <source>A description for every puzzle</source>
+        <translation>Eine Beschreibung zu jedem Puzzle</translation>
+    </message>
+    <message>
+        <source>Undo, redo and a hint when you are stuck</source>
+        <translation>Rückgängig, Wiederholen und ein Tipp, wenn Sie nicht weiterkommen</translation>
+    </message>
+    <message>
+        <source>Played with the mouse or with the keyboard alone</source>
+        <translation>Gespielt mit der Maus oder nur mit der Tastatur</translation>
+    </message>
+    <message>
+        <source>Several puzzles packed into one gift file, saved or mailed to a friend</source>
+        <translation>Mehrere Puzzles in einer Geschenkdatei, gespeichert oder einem Freund gemailt</translation>
+    </message>
+    <message>
+        <source>Gifts from friends taken into the library with a double click</source>
+        <translation>Geschenke von Freunden mit einem Doppelklick in die Bibliothek übernehmen</translation>
+    </message>
+    <message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Ein gemischtes Puzzle: Ziehen Sie seine Zeilen und Spalten an ihren Platz zurück</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>Dasselbe Spielfeld im Farbschema „Dunkel“</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>Die Bibliothek der Puzzles mit Vorschaubildern und Status</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Ein gelöstes Puzzle zeigt sein ganzes Bild</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About Quilora</source>
@@ -68,11 +135,11 @@ bis das verdeckte Bild wieder ganz ist.</translation>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <source>The puzzle's description, to edit</source>
+        <source>The puzzle&apos;s description, to edit</source>
         <translation>Beschreibung des Puzzles, bearbeitbar</translation>
     </message>
     <message>
-        <source>The puzzle's description, read only</source>
+        <source>The puzzle&apos;s description, read only</source>
         <translation>Beschreibung des Puzzles, schreibgeschützt</translation>
     </message>
 </context>
@@ -181,20 +248,20 @@ Bild wieder ganz ist.</translation>
         <translation> oder neuer.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle "</source>
-        <translation>Änderungen speichern für das Puzzle "</translation>
+        <source>Save changes to puzzle &quot;</source>
+        <translation>Änderungen speichern für das Puzzle &quot;</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle "</source>
-        <translation>Geänderte Stellung speichern für das Puzzle "</translation>
+        <source>Save changed position of puzzle &quot;</source>
+        <translation>Geänderte Stellung speichern für das Puzzle &quot;</translation>
     </message>
     <message>
-        <source>Delete puzzle "</source>
-        <translation>Puzzle wirklich löschen: "</translation>
+        <source>Delete puzzle &quot;</source>
+        <translation>Puzzle wirklich löschen: &quot;</translation>
     </message>
     <message>
-        <source>The puzzle "%1" cannot be deleted: %2</source>
-        <translation>Das Puzzle "%1" kann nicht gelöscht werden: %2</translation>
+        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>Das Puzzle &quot;%1&quot; kann nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -221,12 +288,12 @@ Bild wieder ganz ist.</translation>
         <translation>enthält kein Bild</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture "%1": %2</source>
-        <translation>Für das Bild "%1" kann kein Ordner angelegt werden: %2</translation>
+        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
+        <translation>Für das Bild &quot;%1&quot; kann kein Ordner angelegt werden: %2</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
-        <translation>Das Bild "%1" kann nicht für das Puzzle aufbewahrt werden: %2</translation>
+        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
+        <translation>Das Bild &quot;%1&quot; kann nicht für das Puzzle aufbewahrt werden: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -285,8 +352,8 @@ Bild wieder ganz ist.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>" is not valid file name.</source>
-        <translation>" ist kein gültiger Dateiname.</translation>
+        <source>&quot; is not valid file name.</source>
+        <translation>&quot; ist kein gültiger Dateiname.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -373,8 +440,8 @@ Bild wieder ganz ist.</translation>
         <translation>Zu viele Puzzles für ein Geschenk</translation>
     </message>
     <message>
-        <source>"%1" is not the name of a library puzzle</source>
-        <translation>"%1" ist kein Puzzle aus der Bibliothek</translation>
+        <source>&quot;%1&quot; is not the name of a library puzzle</source>
+        <translation>&quot;%1&quot; ist kein Puzzle aus der Bibliothek</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -440,7 +507,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>Hallo!
 Ich habe Puzzles für dich erstellt, in denen Bilder
 stecken! Wenn du das echte Bild sehen willst, musst
@@ -506,8 +573,8 @@ gemacht wurden!</translation>
         <translation>Die Offsets %1 und %2 passen nicht zu einer Datei mit %3 Bytes</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>Das Bild "%1" kann nicht gelesen werden: Es belegt %2 Bytes, mehr als die %3, die ein Vorschaubild belegen darf</translation>
+        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Es belegt %2 Bytes, mehr als die %3, die ein Vorschaubild belegen darf</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -546,7 +613,7 @@ gemacht wurden!</translation>
         <translation>Die Puzzledatei %1 kann nicht geschrieben werden: Sie ist kürzer als ihr Dateikopf</translation>
     </message>
     <message>
-        <source>the board's cells cannot be cycled</source>
+        <source>the board&apos;s cells cannot be cycled</source>
         <translation>Die Zellen des Spielfelds lassen sich nicht zyklisch vertauschen</translation>
     </message>
     <message>
@@ -554,11 +621,11 @@ gemacht wurden!</translation>
         <translation>Keine Folge von Verschiebungen führt von diesem Spielfeld zum Bild</translation>
     </message>
     <message>
-        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
+        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
         <translation>Die Zellen des Spielfelds gehören nicht zum Bild (Zelle %1 in Spalte %2, Zeile %3)</translation>
     </message>
     <message>
-        <source>the board's size is damaged</source>
+        <source>the board&apos;s size is damaged</source>
         <translation>Die Größe des Spielfelds ist beschädigt</translation>
     </message>
     <message>
@@ -606,16 +673,16 @@ gemacht wurden!</translation>
         <translation>Dies ist kein Bildformat, das Quilora öffnen kann (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder "%1".</source>
-        <translation>Der Postausgangsordner "%1" kann nicht angelegt werden.</translation>
+        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
+        <translation>Der Postausgangsordner &quot;%1&quot; kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox "%1".</source>
-        <translation>Im Postausgang "%1" kann kein Ordner angelegt werden.</translation>
+        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
+        <translation>Im Postausgang &quot;%1&quot; kann kein Ordner angelegt werden.</translation>
     </message>
     <message>
-        <source>Cannot copy "%1" to the mail outbox "%2".</source>
-        <translation>"%1" kann nicht in den Postausgang "%2" kopiert werden.</translation>
+        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; kann nicht in den Postausgang &quot;%2&quot; kopiert werden.</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -714,7 +781,7 @@ gemacht wurden!</translation>
         <translation>Eingefügtes Bild</translation>
     </message>
     <message>
-        <source>the picture's colours cannot be read</source>
+        <source>the picture&apos;s colours cannot be read</source>
         <translation>die Farben des Bildes können nicht gelesen werden</translation>
     </message>
     <message>
@@ -738,8 +805,8 @@ gemacht wurden!</translation>
         <translation>die JPEG-Daten sind leer</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be read: %2</source>
-        <translation>Das Bild "%1" kann nicht gelesen werden: %2</translation>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -781,8 +848,8 @@ gemacht wurden!</translation>
         <translation>Diesen Pfad in die Zwischenablage kopieren?</translation>
     </message>
     <message>
-        <source>A puzzle named "%1" already exists. Replace it?</source>
-        <translation>Ein Puzzle namens "%1" gibt es schon. Ersetzen?</translation>
+        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ein Puzzle namens &quot;%1&quot; gibt es schon. Ersetzen?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1304,79 +1371,12 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <translation>Ein Bilderpuzzlespiel: Machen Sie aus Bildern Puzzles, lösen Sie sie und schicken Sie sie Freunden als Geschenk.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>Auf einem Wayland-Desktop läuft das Spiel nativ, wenn Qts Wayland-Plattform (qt6-wayland) installiert ist, sonst über XWayland. Zur Wahl starten Sie es mit QT_QPA_PLATFORM=wayland oder QT_QPA_PLATFORM=xcb (X11) in der Umgebung oder mit -platform wayland oder -platform xcb.</translation>
     </message>
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Ein Geschenkpaket (.qlg), dessen Puzzles der Bibliothek hinzugefügt werden, oder eine Puzzledatei (.ql0), die in die Bibliothek kopiert und geöffnet wird. Ein laufendes Spiel übernimmt beides.</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopEntry</name>
-    <message>
-        <source>Quilora</source>
-        <translation>Quilora</translation>
-    </message>
-    <message>
-        <source>Picture Puzzle</source>
-        <translation>Bilderpuzzle</translation>
-    </message>
-    <message>
-        <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
-        <translation>Machen Sie aus Ihren Bildern Puzzles, lösen Sie sie und schicken Sie sie Freunden als Geschenk</translation>
-    </message>
-    <message>
-        <source>puzzle;picture;photo;tiles;gift;</source>
-        <translation>Puzzle;Bild;Foto;Kacheln;Geschenk;Schiebepuzzle;</translation>
-    </message>
-    <message>
-        <source>Untangle pictures row by row</source>
-        <translation>Bilder Zeile für Zeile entwirren</translation>
-    </message>
-    <message>
-        <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
-        <translation>Quilora macht aus jedem Bild ein Puzzle aus zwei bis fünf Zeilen und zwei bis fünf Spalten. Das Spiel mischt es, indem es ganze Zeilen und Spalten verschiebt, und Sie ziehen sie zurück, bis das Bild wieder ganz ist. Dabei bleibt jede Zelle durch einen Effekt getarnt: abgedunkelt, negativ, hinter einem Muster verdeckt oder verpixelt in niedriger Auflösung.</translation>
-    </message>
-    <message>
-        <source>A library of puzzles with thumbnails that shows which ones are solved</source>
-        <translation>Eine Bibliothek der Puzzles mit Vorschaubildern, die zeigt, welche gelöst sind</translation>
-    </message>
-    <message>
-        <source>A description for every puzzle</source>
-        <translation>Eine Beschreibung zu jedem Puzzle</translation>
-    </message>
-    <message>
-        <source>Undo, redo and a hint when you are stuck</source>
-        <translation>Rückgängig, Wiederholen und ein Tipp, wenn Sie nicht weiterkommen</translation>
-    </message>
-    <message>
-        <source>Played with the mouse or with the keyboard alone</source>
-        <translation>Gespielt mit der Maus oder nur mit der Tastatur</translation>
-    </message>
-    <message>
-        <source>Several puzzles packed into one gift file, saved or mailed to a friend</source>
-        <translation>Mehrere Puzzles in einer Geschenkdatei, gespeichert oder einem Freund gemailt</translation>
-    </message>
-    <message>
-        <source>Gifts from friends taken into the library with a double click</source>
-        <translation>Geschenke von Freunden mit einem Doppelklick in die Bibliothek übernehmen</translation>
-    </message>
-<message>
-        <source>A tangled puzzle: drag its rows and columns back into place</source>
-        <translation>Ein gemischtes Puzzle: Ziehen Sie seine Zeilen und Spalten an ihren Platz zurück</translation>
-    </message>
-    <message>
-        <source>The same board under a dark style</source>
-        <translation>Dasselbe Spielfeld im Farbschema „Dunkel“</translation>
-    </message>
-    <message>
-        <source>The library of puzzles with their thumbnails and status</source>
-        <translation>Die Bibliothek der Puzzles mit Vorschaubildern und Status</translation>
-    </message>
-    <message>
-        <source>A solved puzzle shows its whole picture</source>
-        <translation>Ein gelöstes Puzzle zeigt sein ganzes Bild</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quilora</source>
+        <translation>Quilora</translation>
+    </message>
+    <message>
+        <source>Picture Puzzle</source>
+        <translation>Puzle de imágenes</translation>
+    </message>
+    <message>
+        <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
+        <translation>Convierte tus imágenes en puzles, resuélvelos y envíaselos a tus amigos como regalo</translation>
+    </message>
+    <message>
+        <source>puzzle;picture;photo;tiles;gift;</source>
+        <translation>puzle;rompecabezas;imagen;foto;piezas;regalo;</translation>
+    </message>
+    <message>
+        <source>Untangle pictures row by row</source>
+        <translation>Desenreda imágenes fila a fila</translation>
+    </message>
+    <message>
+        <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
+        <translation>Quilora convierte cualquier imagen en un puzle de dos a cinco filas por dos a cinco columnas. El juego lo mezcla desplazando filas y columnas enteras, y tú las arrastras de vuelta hasta que la imagen vuelve a estar completa, mientras cada casilla sigue disfrazada por un efecto: oscurecida, en negativo, oculta tras un patrón o mostrada a baja resolución.</translation>
+    </message>
+    <message>
+        <source>A library of puzzles with thumbnails that shows which ones are solved</source>
+        <translation>Una biblioteca de puzles con miniaturas que muestra cuáles están resueltos</translation>
+    </message>
+    <message>
+        <source>A description for every puzzle</source>
+        <translation>Una descripción para cada puzle</translation>
+    </message>
+    <message>
+        <source>Undo, redo and a hint when you are stuck</source>
+        <translation>Deshacer, rehacer y una pista cuando te atascas</translation>
+    </message>
+    <message>
+        <source>Played with the mouse or with the keyboard alone</source>
+        <translation>Se juega con el ratón o solo con el teclado</translation>
+    </message>
+    <message>
+        <source>Several puzzles packed into one gift file, saved or mailed to a friend</source>
+        <translation>Varios puzles en un archivo de regalo, guardado o enviado por correo a un amigo</translation>
+    </message>
+    <message>
+        <source>Gifts from friends taken into the library with a double click</source>
+        <translation>Los regalos de amigos pasan a la biblioteca con un doble clic</translation>
+    </message>
+    <message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Un puzle mezclado: arrastra sus filas y columnas a su sitio</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>El mismo tablero con un estilo oscuro</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>La biblioteca de puzles con sus miniaturas y su estado</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Un puzle resuelto muestra su imagen completa</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About Quilora</source>
@@ -68,11 +135,11 @@ hasta que la imagen oculta vuelva a estar completa.</translation>
         <translation>Descripción</translation>
     </message>
     <message>
-        <source>The puzzle's description, to edit</source>
+        <source>The puzzle&apos;s description, to edit</source>
         <translation>Descripción del puzle, editable</translation>
     </message>
     <message>
-        <source>The puzzle's description, read only</source>
+        <source>The puzzle&apos;s description, read only</source>
         <translation>Descripción del puzle, solo lectura</translation>
     </message>
 </context>
@@ -181,20 +248,20 @@ vuelva a estar completa.</translation>
         <translation> o posterior.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle "</source>
-        <translation>¿Guardar los cambios del puzle "</translation>
+        <source>Save changes to puzzle &quot;</source>
+        <translation>¿Guardar los cambios del puzle &quot;</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle "</source>
-        <translation>¿Guardar la nueva posición del puzle "</translation>
+        <source>Save changed position of puzzle &quot;</source>
+        <translation>¿Guardar la nueva posición del puzle &quot;</translation>
     </message>
     <message>
-        <source>Delete puzzle "</source>
-        <translation>¿Eliminar el puzle "</translation>
+        <source>Delete puzzle &quot;</source>
+        <translation>¿Eliminar el puzle &quot;</translation>
     </message>
     <message>
-        <source>The puzzle "%1" cannot be deleted: %2</source>
-        <translation>No se puede eliminar el puzle "%1": %2</translation>
+        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>No se puede eliminar el puzle &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -221,12 +288,12 @@ vuelva a estar completa.</translation>
         <translation>no contiene ninguna imagen</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture "%1": %2</source>
-        <translation>No se puede crear una carpeta para la imagen "%1": %2</translation>
+        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
+        <translation>No se puede crear una carpeta para la imagen &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
-        <translation>No se puede conservar la imagen "%1" para el puzle: %2</translation>
+        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
+        <translation>No se puede conservar la imagen &quot;%1&quot; para el puzle: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -285,8 +352,8 @@ vuelva a estar completa.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>" is not valid file name.</source>
-        <translation>" no es un nombre de archivo válido.</translation>
+        <source>&quot; is not valid file name.</source>
+        <translation>&quot; no es un nombre de archivo válido.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -373,8 +440,8 @@ vuelva a estar completa.</translation>
         <translation>Demasiados puzles para un solo regalo</translation>
     </message>
     <message>
-        <source>"%1" is not the name of a library puzzle</source>
-        <translation>"%1" no es el nombre de ningún puzle de la biblioteca</translation>
+        <source>&quot;%1&quot; is not the name of a library puzzle</source>
+        <translation>&quot;%1&quot; no es el nombre de ningún puzle de la biblioteca</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -440,7 +507,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>¡Hola!
 ¡He creado para ti puzles que esconden imágenes! Si quieres
 ver la imagen real, ¡tendrás que resolver el puzle!
@@ -505,8 +572,8 @@ los que otros hayan hecho para ti.</translation>
         <translation>los desplazamientos %1 y %2 no caben en un archivo de %3 bytes</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>No se puede leer la imagen "%1": ocupa %2 bytes, más de los %3 que puede ocupar una miniatura</translation>
+        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>No se puede leer la imagen &quot;%1&quot;: ocupa %2 bytes, más de los %3 que puede ocupar una miniatura</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -545,7 +612,7 @@ los que otros hayan hecho para ti.</translation>
         <translation>No se puede escribir el archivo de puzle %1: es más corto que su cabecera</translation>
     </message>
     <message>
-        <source>the board's cells cannot be cycled</source>
+        <source>the board&apos;s cells cannot be cycled</source>
         <translation>las casillas del tablero no se pueden rotar</translation>
     </message>
     <message>
@@ -553,11 +620,11 @@ los que otros hayan hecho para ti.</translation>
         <translation>ninguna secuencia de desplazamientos lleva a la imagen desde este tablero</translation>
     </message>
     <message>
-        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
+        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
         <translation>las casillas del tablero no son las de la imagen (casilla %1 en la columna %2, fila %3)</translation>
     </message>
     <message>
-        <source>the board's size is damaged</source>
+        <source>the board&apos;s size is damaged</source>
         <translation>el tamaño del tablero está dañado</translation>
     </message>
     <message>
@@ -605,16 +672,16 @@ los que otros hayan hecho para ti.</translation>
         <translation>no es un tipo de imagen que Quilora pueda abrir (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder "%1".</source>
-        <translation>No se puede crear la carpeta de la bandeja de salida "%1".</translation>
+        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
+        <translation>No se puede crear la carpeta de la bandeja de salida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox "%1".</source>
-        <translation>No se puede crear una carpeta en la bandeja de salida "%1".</translation>
+        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
+        <translation>No se puede crear una carpeta en la bandeja de salida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot copy "%1" to the mail outbox "%2".</source>
-        <translation>No se puede copiar "%1" a la bandeja de salida "%2".</translation>
+        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
+        <translation>No se puede copiar &quot;%1&quot; a la bandeja de salida &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -713,7 +780,7 @@ los que otros hayan hecho para ti.</translation>
         <translation>Imagen pegada</translation>
     </message>
     <message>
-        <source>the picture's colours cannot be read</source>
+        <source>the picture&apos;s colours cannot be read</source>
         <translation>no se pueden leer los colores de la imagen</translation>
     </message>
     <message>
@@ -737,8 +804,8 @@ los que otros hayan hecho para ti.</translation>
         <translation>los datos JPEG están vacíos</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be read: %2</source>
-        <translation>No se puede leer la imagen "%1": %2</translation>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer la imagen &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -780,8 +847,8 @@ los que otros hayan hecho para ti.</translation>
         <translation>¿Copiar esta ruta al portapapeles?</translation>
     </message>
     <message>
-        <source>A puzzle named "%1" already exists. Replace it?</source>
-        <translation>Ya existe un puzle llamado "%1". ¿Reemplazarlo?</translation>
+        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Ya existe un puzle llamado &quot;%1&quot;. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1303,79 +1370,12 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <translation>Un juego de puzles de imágenes: convierte imágenes en puzles, resuélvelos y envíaselos a tus amigos como regalos.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>En un escritorio Wayland el juego se ejecuta de forma nativa si está instalada la plataforma Wayland de Qt (qt6-wayland), y si no, a través de XWayland. Para elegir, inícielo con QT_QPA_PLATFORM=wayland o QT_QPA_PLATFORM=xcb (X11) en el entorno, o con -platform wayland o -platform xcb.</translation>
     </message>
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Un paquete de regalo (.qlg), cuyos puzles se añaden a la biblioteca, o un archivo de puzle (.ql0), que se copia en la biblioteca y se abre. Si el juego ya está en marcha, lo recibe él.</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopEntry</name>
-    <message>
-        <source>Quilora</source>
-        <translation>Quilora</translation>
-    </message>
-    <message>
-        <source>Picture Puzzle</source>
-        <translation>Puzle de imágenes</translation>
-    </message>
-    <message>
-        <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
-        <translation>Convierte tus imágenes en puzles, resuélvelos y envíaselos a tus amigos como regalo</translation>
-    </message>
-    <message>
-        <source>puzzle;picture;photo;tiles;gift;</source>
-        <translation>puzle;rompecabezas;imagen;foto;piezas;regalo;</translation>
-    </message>
-    <message>
-        <source>Untangle pictures row by row</source>
-        <translation>Desenreda imágenes fila a fila</translation>
-    </message>
-    <message>
-        <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
-        <translation>Quilora convierte cualquier imagen en un puzle de dos a cinco filas por dos a cinco columnas. El juego lo mezcla desplazando filas y columnas enteras, y tú las arrastras de vuelta hasta que la imagen vuelve a estar completa, mientras cada casilla sigue disfrazada por un efecto: oscurecida, en negativo, oculta tras un patrón o mostrada a baja resolución.</translation>
-    </message>
-    <message>
-        <source>A library of puzzles with thumbnails that shows which ones are solved</source>
-        <translation>Una biblioteca de puzles con miniaturas que muestra cuáles están resueltos</translation>
-    </message>
-    <message>
-        <source>A description for every puzzle</source>
-        <translation>Una descripción para cada puzle</translation>
-    </message>
-    <message>
-        <source>Undo, redo and a hint when you are stuck</source>
-        <translation>Deshacer, rehacer y una pista cuando te atascas</translation>
-    </message>
-    <message>
-        <source>Played with the mouse or with the keyboard alone</source>
-        <translation>Se juega con el ratón o solo con el teclado</translation>
-    </message>
-    <message>
-        <source>Several puzzles packed into one gift file, saved or mailed to a friend</source>
-        <translation>Varios puzles en un archivo de regalo, guardado o enviado por correo a un amigo</translation>
-    </message>
-    <message>
-        <source>Gifts from friends taken into the library with a double click</source>
-        <translation>Los regalos de amigos pasan a la biblioteca con un doble clic</translation>
-    </message>
-<message>
-        <source>A tangled puzzle: drag its rows and columns back into place</source>
-        <translation>Un puzle mezclado: arrastra sus filas y columnas a su sitio</translation>
-    </message>
-    <message>
-        <source>The same board under a dark style</source>
-        <translation>El mismo tablero con un estilo oscuro</translation>
-    </message>
-    <message>
-        <source>The library of puzzles with their thumbnails and status</source>
-        <translation>La biblioteca de puzles con sus miniaturas y su estado</translation>
-    </message>
-    <message>
-        <source>A solved puzzle shows its whole picture</source>
-        <translation>Un puzle resuelto muestra su imagen completa</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quilora</source>
+        <translation>Quilora</translation>
+    </message>
+    <message>
+        <source>Picture Puzzle</source>
+        <translation>Головоломка с картинками</translation>
+    </message>
+    <message>
+        <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
+        <translation>Превращайте свои картинки в головоломки, решайте их и дарите друзьям</translation>
+    </message>
+    <message>
+        <source>puzzle;picture;photo;tiles;gift;</source>
+        <translation>головоломка;картинка;фото;пазл;подарок;</translation>
+    </message>
+    <message>
+        <source>Untangle pictures row by row</source>
+        <translation>Распутайте картинки ряд за рядом</translation>
+    </message>
+    <message>
+        <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
+        <translation>Quilora превращает любую картинку в головоломку из двух–пяти рядов и двух–пяти столбцов. Игра перемешивает её, сдвигая целые ряды и столбцы, а вы перетаскиваете их обратно, пока картинка снова не станет целой. При этом каждая клетка замаскирована эффектом: затемнена, показана в негативе, скрыта за узором или показана в низком разрешении.</translation>
+    </message>
+    <message>
+        <source>A library of puzzles with thumbnails that shows which ones are solved</source>
+        <translation>Библиотека головоломок с миниатюрами, где видно, какие уже решены</translation>
+    </message>
+    <message>
+        <source>A description for every puzzle</source>
+        <translation>Описание к каждой головоломке</translation>
+    </message>
+    <message>
+        <source>Undo, redo and a hint when you are stuck</source>
+        <translation>Отмена, повтор и подсказка, если вы застряли</translation>
+    </message>
+    <message>
+        <source>Played with the mouse or with the keyboard alone</source>
+        <translation>Играйте мышью или только клавиатурой</translation>
+    </message>
+    <message>
+        <source>Several puzzles packed into one gift file, saved or mailed to a friend</source>
+        <translation>Несколько головоломок в одном файле-подарке: сохраните его или отправьте другу по почте</translation>
+    </message>
+    <message>
+        <source>Gifts from friends taken into the library with a double click</source>
+        <translation>Подарки от друзей попадают в библиотеку двойным щелчком</translation>
+    </message>
+    <message>
+        <source>A tangled puzzle: drag its rows and columns back into place</source>
+        <translation>Перемешанная головоломка: перетащите ряды и столбцы на свои места</translation>
+    </message>
+    <message>
+        <source>The same board under a dark style</source>
+        <translation>То же поле в тёмной теме: вокруг него темнота</translation>
+    </message>
+    <message>
+        <source>The library of puzzles with their thumbnails and status</source>
+        <translation>Библиотека головоломок с миниатюрами и статусом</translation>
+    </message>
+    <message>
+        <source>A solved puzzle shows its whole picture</source>
+        <translation>Решенная головоломка показывает картинку целиком</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About Quilora</source>
@@ -68,11 +135,11 @@ until the hidden picture is whole again.</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <source>The puzzle's description, to edit</source>
+        <source>The puzzle&apos;s description, to edit</source>
         <translation>Описание головоломки, для правки</translation>
     </message>
     <message>
-        <source>The puzzle's description, read only</source>
+        <source>The puzzle&apos;s description, read only</source>
         <translation>Описание головоломки, только для чтения</translation>
     </message>
 </context>
@@ -181,20 +248,20 @@ is whole again.</source>
         <translation> или новее.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle "</source>
-        <translation>Сохранить изменения в головоломке "</translation>
+        <source>Save changes to puzzle &quot;</source>
+        <translation>Сохранить изменения в головоломке &quot;</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle "</source>
-        <translation>Сохранить изменённую позицию головоломки "</translation>
+        <source>Save changed position of puzzle &quot;</source>
+        <translation>Сохранить изменённую позицию головоломки &quot;</translation>
     </message>
     <message>
-        <source>Delete puzzle "</source>
-        <translation>Удалить головоломку "</translation>
+        <source>Delete puzzle &quot;</source>
+        <translation>Удалить головоломку &quot;</translation>
     </message>
     <message>
-        <source>The puzzle "%1" cannot be deleted: %2</source>
-        <translation>Не удаётся удалить головоломку "%1": %2</translation>
+        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
+        <translation>Не удаётся удалить головоломку &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -221,12 +288,12 @@ is whole again.</source>
         <translation>не содержит картинки</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture "%1": %2</source>
-        <translation>Не удаётся создать папку для картинки "%1": %2</translation>
+        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать папку для картинки &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
-        <translation>Не удаётся сохранить картинку "%1" для головоломки: %2</translation>
+        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
+        <translation>Не удаётся сохранить картинку &quot;%1&quot; для головоломки: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -285,8 +352,8 @@ is whole again.</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>" is not valid file name.</source>
-        <translation>" — недопустимое имя файла.</translation>
+        <source>&quot; is not valid file name.</source>
+        <translation>&quot; — недопустимое имя файла.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -373,8 +440,8 @@ is whole again.</source>
         <translation>Слишком много головоломок для одного подарка</translation>
     </message>
     <message>
-        <source>"%1" is not the name of a library puzzle</source>
-        <translation>"%1" — не название головоломки из библиотеки</translation>
+        <source>&quot;%1&quot; is not the name of a library puzzle</source>
+        <translation>&quot;%1&quot; — не название головоломки из библиотеки</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -443,7 +510,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>Привет!
 Тебе в подарок — головоломки с картинками! Чтобы увидеть
 настоящую картинку, нужно решить головоломку!
@@ -508,8 +575,8 @@ as to solve the puzzles that were made for you!</source>
         <translation>смещения %1 и %2 не помещаются в файл размером %3 байт</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>Не удаётся прочитать картинку "%1": она занимает %2 байт, а миниатюра может занимать не больше %3 байт</translation>
+        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Не удаётся прочитать картинку &quot;%1&quot;: она занимает %2 байт, а миниатюра может занимать не больше %3 байт</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -548,7 +615,7 @@ as to solve the puzzles that were made for you!</source>
         <translation>Не удаётся записать файл головоломки %1: он короче своего заголовка</translation>
     </message>
     <message>
-        <source>the board's cells cannot be cycled</source>
+        <source>the board&apos;s cells cannot be cycled</source>
         <translation>клетки игрового поля нельзя переставить циклическими сдвигами</translation>
     </message>
     <message>
@@ -556,11 +623,11 @@ as to solve the puzzles that were made for you!</source>
         <translation>никакие сдвиги не приводят от этого поля к картинке</translation>
     </message>
     <message>
-        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
+        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
         <translation>клетки поля не совпадают с клетками картинки (клетка %1 в столбце %2, ряду %3)</translation>
     </message>
     <message>
-        <source>the board's size is damaged</source>
+        <source>the board&apos;s size is damaged</source>
         <translation>размер игрового поля повреждён</translation>
     </message>
     <message>
@@ -608,16 +675,16 @@ as to solve the puzzles that were made for you!</source>
         <translation>Quilora не умеет открывать картинки такого типа (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder "%1".</source>
-        <translation>Не удаётся создать папку исходящей почты "%1".</translation>
+        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
+        <translation>Не удаётся создать папку исходящей почты &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox "%1".</source>
-        <translation>Не удаётся создать папку в исходящей почте "%1".</translation>
+        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
+        <translation>Не удаётся создать папку в исходящей почте &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot copy "%1" to the mail outbox "%2".</source>
-        <translation>Не удаётся скопировать "%1" в исходящую почту "%2".</translation>
+        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
+        <translation>Не удаётся скопировать &quot;%1&quot; в исходящую почту &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -716,7 +783,7 @@ as to solve the puzzles that were made for you!</source>
         <translation>Вставленная картинка</translation>
     </message>
     <message>
-        <source>the picture's colours cannot be read</source>
+        <source>the picture&apos;s colours cannot be read</source>
         <translation>не удаётся прочитать цвета картинки</translation>
     </message>
     <message>
@@ -740,8 +807,8 @@ as to solve the puzzles that were made for you!</source>
         <translation>данные JPEG пусты</translation>
     </message>
     <message>
-        <source>The picture "%1" cannot be read: %2</source>
-        <translation>Не удаётся прочитать картинку "%1": %2</translation>
+        <source>The picture &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не удаётся прочитать картинку &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -784,8 +851,8 @@ as to solve the puzzles that were made for you!</source>
         <translation>Скопировать этот путь в буфер обмена?</translation>
     </message>
     <message>
-        <source>A puzzle named "%1" already exists. Replace it?</source>
-        <translation>Головоломка с именем "%1" уже существует. Заменить её?</translation>
+        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Головоломка с именем &quot;%1&quot; уже существует. Заменить её?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1307,79 +1374,12 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <translation>Игра-головоломка с картинками: превращайте картинки в головоломки, решайте их и отправляйте друзьям в подарок.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>На рабочем столе Wayland игра работает напрямую, если установлена платформа Wayland для Qt (qt6-wayland), а иначе — через XWayland. Чтобы выбрать, запустите её с QT_QPA_PLATFORM=wayland или QT_QPA_PLATFORM=xcb (X11) в окружении либо с -platform wayland или -platform xcb.</translation>
     </message>
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Пакет подарка (.qlg), головоломки которого добавляются в библиотеку, или файл головоломки (.ql0), который копируется в библиотеку и открывается. Уже запущенная игра примет его сама.</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopEntry</name>
-    <message>
-        <source>Quilora</source>
-        <translation>Quilora</translation>
-    </message>
-    <message>
-        <source>Picture Puzzle</source>
-        <translation>Головоломка с картинками</translation>
-    </message>
-    <message>
-        <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
-        <translation>Превращайте свои картинки в головоломки, решайте их и дарите друзьям</translation>
-    </message>
-    <message>
-        <source>puzzle;picture;photo;tiles;gift;</source>
-        <translation>головоломка;картинка;фото;пазл;подарок;</translation>
-    </message>
-    <message>
-        <source>Untangle pictures row by row</source>
-        <translation>Распутайте картинки ряд за рядом</translation>
-    </message>
-    <message>
-        <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
-        <translation>Quilora превращает любую картинку в головоломку из двух–пяти рядов и двух–пяти столбцов. Игра перемешивает её, сдвигая целые ряды и столбцы, а вы перетаскиваете их обратно, пока картинка снова не станет целой. При этом каждая клетка замаскирована эффектом: затемнена, показана в негативе, скрыта за узором или показана в низком разрешении.</translation>
-    </message>
-    <message>
-        <source>A library of puzzles with thumbnails that shows which ones are solved</source>
-        <translation>Библиотека головоломок с миниатюрами, где видно, какие уже решены</translation>
-    </message>
-    <message>
-        <source>A description for every puzzle</source>
-        <translation>Описание к каждой головоломке</translation>
-    </message>
-    <message>
-        <source>Undo, redo and a hint when you are stuck</source>
-        <translation>Отмена, повтор и подсказка, если вы застряли</translation>
-    </message>
-    <message>
-        <source>Played with the mouse or with the keyboard alone</source>
-        <translation>Играйте мышью или только клавиатурой</translation>
-    </message>
-    <message>
-        <source>Several puzzles packed into one gift file, saved or mailed to a friend</source>
-        <translation>Несколько головоломок в одном файле-подарке: сохраните его или отправьте другу по почте</translation>
-    </message>
-    <message>
-        <source>Gifts from friends taken into the library with a double click</source>
-        <translation>Подарки от друзей попадают в библиотеку двойным щелчком</translation>
-    </message>
-<message>
-        <source>A tangled puzzle: drag its rows and columns back into place</source>
-        <translation>Перемешанная головоломка: перетащите ряды и столбцы на свои места</translation>
-    </message>
-    <message>
-        <source>The same board under a dark style</source>
-        <translation>То же поле в тёмной теме: вокруг него темнота</translation>
-    </message>
-    <message>
-        <source>The library of puzzles with their thumbnails and status</source>
-        <translation>Библиотека головоломок с миниатюрами и статусом</translation>
-    </message>
-    <message>
-        <source>A solved puzzle shows its whole picture</source>
-        <translation>Решенная головоломка показывает картинку целиком</translation>
     </message>
 </context>
 </TS>
