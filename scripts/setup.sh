@@ -11,8 +11,8 @@ packages=(
   libjpeg62-turbo-dev libturbojpeg0-dev libgif-dev libsimpleini-dev
   # more picture kinds (WebP, TIFF through Qt; HEIC and AVIF through libheif), photo orientation
   qt6-image-formats-plugins libheif-dev libexif-dev
-  # translations: lupdate/lrelease and Qt's own catalogues
-  qt6-l10n-tools qt6-translations-l10n
+  # translations: lupdate/lrelease and Qt's own catalogues; python3 writes the translated desktop entry
+  qt6-l10n-tools qt6-translations-l10n python3
   # fonts: Liberation Serif stands in for Times New Roman
   fonts-liberation2 fontconfig
   # desktop hand-offs (help, links, mail)
@@ -22,9 +22,9 @@ packages=(
   # running the real window headless: on X, and natively on a Wayland compositor (Qt's platform,
   # sway, its screenshots, and the scanner that builds the tests' virtual pointer)
   xvfb xauth xdotool imagemagick
+  qt6-wayland sway grim libwayland-dev
   # the screenshots (scripts/screenshots.sh): a dark style through GTK's theme, and PNG shrinking
   qt6-gtk-platformtheme pngquant optipng
-  qt6-wayland sway grim libwayland-dev
   # the Debian package and its checks (CPack, shlibdeps, validators)
   dpkg-dev file lintian desktop-file-utils appstream
   # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer
