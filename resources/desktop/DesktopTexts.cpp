@@ -7,14 +7,13 @@
 #include <QtGlobal>
 
 static const char *const DesktopEntryTexts[] = {
-    // The program's name in menus.
+    //: The program's name in menus; keep it unless the game is known by another name in your language.
     QT_TRANSLATE_NOOP("DesktopEntry", "Quilora"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Picture Puzzle"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Turn your pictures into puzzles, solve them, and send them to friends as gifts"),
-    // Search words of the menus, each followed by a semicolon; English words
-    // may stay alongside the translated ones.
+    //: Search words of the menus, each followed by a semicolon; English words may stay beside yours.
     QT_TRANSLATE_NOOP("DesktopEntry", "puzzle;picture;photo;tiles;gift;"),
-    // The software centre cuts this after about 35 characters.
+    //: The software centre's one-line summary: at most 35 characters.
     QT_TRANSLATE_NOOP("DesktopEntry", "Untangle pictures row by row"),
     QT_TRANSLATE_NOOP("DesktopEntry",
                       "Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game "

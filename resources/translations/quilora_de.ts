@@ -5,6 +5,7 @@
     <name>DesktopEntry</name>
     <message>
         <source>Quilora</source>
+        <extracomment>The program&apos;s name in menus; keep it unless the game is known by another name in your language.</extracomment>
         <translation>Quilora</translation>
     </message>
     <message>
@@ -17,10 +18,12 @@
     </message>
     <message>
         <source>puzzle;picture;photo;tiles;gift;</source>
+        <extracomment>Search words of the menus, each followed by a semicolon; English words may stay beside yours.</extracomment>
         <translation>Puzzle;Bild;Foto;Kacheln;Geschenk;Schiebepuzzle;</translation>
     </message>
     <message>
         <source>Untangle pictures row by row</source>
+        <extracomment>The software centre&apos;s one-line summary: at most 35 characters.</extracomment>
         <translation>Bilder Zeile für Zeile entwirren</translation>
     </message>
     <message>
