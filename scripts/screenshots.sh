@@ -3,13 +3,13 @@
 # real game in a virtual X server, so they show the game as it is: the main
 # window under a light and a dark style, the library browser, and a puzzle
 # solved by keyboard. Writes docs/screenshots/*.png, made small with pngquant
-# and optipng. Usage: scripts/screenshots.sh [BUILD_DIR] (default build/,
-# built beforehand). Needs Xvfb, xdotool, ImageMagick, pngquant, optipng and
+# and optipng. Usage: scripts/screenshots.sh [BUILD_DIR [OUT_DIR]] (default
+# build/, built beforehand, and docs/screenshots/). Needs Xvfb, xdotool, ImageMagick, pngquant, optipng and
 # Qt's GTK platform theme for the dark style.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-out=$root/docs/screenshots
+out=${2:-$root/docs/screenshots}
 here=$root/tests/e2e
 for program in Xvfb xdotool import pngquant optipng; do
     command -v "$program" >/dev/null 2>&1 || { echo "screenshots.sh: $program is not installed" >&2; exit 1; }
