@@ -26,7 +26,7 @@ packages=(
   # the screenshots (scripts/screenshots.sh): a dark style through GTK's theme, and PNG shrinking
   qt6-gtk-platformtheme pngquant optipng
   # the Debian package and its checks (CPack, shlibdeps, validators)
-  dpkg-dev file lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer
   libheif-examples libimage-exiftool-perl
   # the thumbnailer hosts the thumbnail tests call: tumbler over a session bus, GNOME's factory from python (bwrap lends it the tool)

@@ -1,7 +1,8 @@
-// The texts of the desktop entry and the software-centre page. Nothing
+// The texts of the desktop entry, the software-centre page and the file
+// types. Nothing
 // compiles this file: lupdate collects the texts from it into the
 // catalogues, and translate_entries.py writes the translated desktop entry
-// and metainfo from those catalogues at build time. A text here must read
+// metainfo and file types from those catalogues at build time. A text here must read
 // exactly as in the templates beside this file, or the build stops.
 
 #include <QtGlobal>
@@ -26,6 +27,9 @@ static const char *const DesktopEntryTexts[] = {
     QT_TRANSLATE_NOOP("DesktopEntry", "Played with the mouse or with the keyboard alone"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Several puzzles packed into one gift file, saved or mailed to a friend"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Gifts from friends taken into the library with a double click"),
+    //: The kinds of file a file manager shows.
+    QT_TRANSLATE_NOOP("DesktopEntry", "Quilora puzzle gift"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "Quilora puzzle"),
     // Captions of the software centre's screenshots.
     QT_TRANSLATE_NOOP("DesktopEntry", "A tangled puzzle: drag its rows and columns back into place"),
     QT_TRANSLATE_NOOP("DesktopEntry", "The same board under a dark style"),

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the desktop entry or the AppStream metainfo (summary, description and
-screenshot captions) with its translations,
+"""Writes the desktop entry, the AppStream metainfo (summary, description and
+screenshot captions) or the file types' descriptions with their translations,
 taken from the game's catalogues (context "DesktopEntry"), so a text changed
 once reaches every language.
 
-Usage: translate_entries.py desktop|metainfo TEMPLATE OUTPUT CATALOGUE.ts...
+Usage: translate_entries.py desktop|metainfo|mime TEMPLATE OUTPUT CATALOGUE.ts...
 
 Every English text of the template must be in every catalogue (else the
 template and DesktopTexts.cpp have drifted apart, or lupdate was not run);
@@ -12,6 +12,7 @@ a finished translation is written beside it, an unfinished one is left out.
 """
 import re
 import sys
+from xml.sax.saxutils import escape, unescape
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
@@ -76,6 +77,24 @@ def desktop(template, catalogues):
     return "\n".join(lines) + "\n"
 
 
+MIME_COMMENT = re.compile(r"^(\s*)<comment>([^<]*)</comment>\s*$")
+
+
+def mime(template, catalogues):
+    """Each type's comment gets its translations on lines of their own, in
+    the template's layout."""
+    ET.parse(template)  # refuses a damaged template before any line is written
+    lines = []
+    for line in template.read_text(encoding="utf-8").splitlines():
+        lines.append(line)
+        match = MIME_COMMENT.match(line)
+        if match:
+            indent, english = match.group(1), plain(unescape(match.group(2)))
+            for lang, text in translations(catalogues, english):
+                lines.append(f'{indent}<comment xml:lang="{lang}">{escape(text)}</comment>')
+    return "\n".join(lines) + "\n"
+
+
 def metainfo(template, catalogues):
     root = ET.parse(template).getroot()
     description = root.find("description")
@@ -100,13 +119,14 @@ def metainfo(template, catalogues):
 
 
 def main(argv):
-    if len(argv) < 5 or argv[1] not in ("desktop", "metainfo"):
+    writers = {"desktop": desktop, "metainfo": metainfo, "mime": mime}
+    if len(argv) < 5 or argv[1] not in writers:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     kind, template, output = argv[1], Path(argv[2]), Path(argv[3])
     try:
         catalogues = [(path, read_catalogue(path)) for path in map(Path, argv[4:])]
-        text = desktop(template, catalogues) if kind == "desktop" else metainfo(template, catalogues)
+        text = writers[kind](template, catalogues)
     except (Failure, ET.ParseError, OSError) as error:
         print(f"translate_entries.py: {error}", file=sys.stderr)
         return 1

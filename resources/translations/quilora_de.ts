@@ -70,6 +70,15 @@
         <source>A solved puzzle shows its whole picture</source>
         <translation>Ein gelöstes Puzzle zeigt sein ganzes Bild</translation>
     </message>
+    <message>
+        <source>Quilora puzzle gift</source>
+        <extracomment>The kinds of file a file manager shows.</extracomment>
+        <translation>Quilora-Puzzlegeschenk</translation>
+    </message>
+    <message>
+        <source>Quilora puzzle</source>
+        <translation>Quilora-Puzzle</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -70,6 +70,15 @@
         <source>A solved puzzle shows its whole picture</source>
         <translation>Un puzle resuelto muestra su imagen completa</translation>
     </message>
+    <message>
+        <source>Quilora puzzle gift</source>
+        <extracomment>The kinds of file a file manager shows.</extracomment>
+        <translation>Regalo de puzles de Quilora</translation>
+    </message>
+    <message>
+        <source>Quilora puzzle</source>
+        <translation>Puzle de Quilora</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

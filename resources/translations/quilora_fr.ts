@@ -70,6 +70,15 @@
         <source>A solved puzzle shows its whole picture</source>
         <translation>Un puzzle résolu montre toute son image</translation>
     </message>
+    <message>
+        <source>Quilora puzzle gift</source>
+        <extracomment>The kinds of file a file manager shows.</extracomment>
+        <translation>Cadeau de puzzles Quilora</translation>
+    </message>
+    <message>
+        <source>Quilora puzzle</source>
+        <translation>Puzzle Quilora</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -70,6 +70,15 @@
         <source>A solved puzzle shows its whole picture</source>
         <translation>Um quebra-cabeça resolvido mostra a imagem inteira</translation>
     </message>
+    <message>
+        <source>Quilora puzzle gift</source>
+        <extracomment>The kinds of file a file manager shows.</extracomment>
+        <translation>Presente de quebra-cabeças do Quilora</translation>
+    </message>
+    <message>
+        <source>Quilora puzzle</source>
+        <translation>Quebra-cabeça do Quilora</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

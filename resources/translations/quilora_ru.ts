@@ -70,6 +70,15 @@
         <source>A solved puzzle shows its whole picture</source>
         <translation>Решенная головоломка показывает картинку целиком</translation>
     </message>
+    <message>
+        <source>Quilora puzzle gift</source>
+        <extracomment>The kinds of file a file manager shows.</extracomment>
+        <translation>Подарок с головоломками Quilora</translation>
+    </message>
+    <message>
+        <source>Quilora puzzle</source>
+        <translation>Головоломка Quilora</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -42,6 +42,7 @@ desktop-file-validate "$share/applications/"*.desktop
 appstreamcli validate --no-net "$share/metainfo/"*.metainfo.xml
 grep -q '^Comment\[de\]=' "$share/applications/"*.desktop || fail "the desktop entry is not translated"
 grep -q '<summary xml:lang="de">' "$share/metainfo/"*.metainfo.xml || fail "the metainfo is not translated"
+grep -q '<comment xml:lang="de">' "$share/mime/packages/quilora.xml" || fail "the file types are not translated"
 grep -qx 'Exec=quilora-tool thumbnail %i %o %s' "$share/thumbnailers/quilora.thumbnailer" ||
   fail "the thumbnailer does not call the installed tool with %i %o %s"
 for type in application/x-quilora-gift application/x-quilora-puzzle; do

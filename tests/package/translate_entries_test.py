@@ -80,6 +80,22 @@ class TranslateEntriesTest(unittest.TestCase):
         self.assertEqual(captions, {None: "Picture Puzzle", "de": "Bilderpuzzle"})
         self.assertEqual(len(root.findall("releases/release/description/p")), 1)
 
+    def test_file_types_get_their_comments_translated_in_place(self):
+        result, output = self.run_step("mime", """<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-one">
+    <comment>One &amp; two</comment>
+    <glob pattern="*.one"/>
+  </mime-type>
+</mime-info>""")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = output.read_text(encoding="utf-8").splitlines()
+        self.assertEqual(lines[3:7], ["    <comment>One &amp; two</comment>",
+                                      '    <comment xml:lang="de">Eins &amp; zwei</comment>',
+                                      '    <comment xml:lang="fr">Un &amp; deux</comment>',
+                                      '    <glob pattern="*.one"/>'])
+        ET.parse(output)
+
     def test_a_text_the_catalogues_lack_stops_the_build(self):
         # Known to the catalogues, but in another context only.
         result, output = self.run_step("metainfo", "<component><summary>Elsewhere</summary></component>")

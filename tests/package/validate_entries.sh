@@ -1,21 +1,25 @@
 #!/bin/sh
-# Checks the desktop entry and the software-centre page the build wrote, as
-# distributions check them: both validators clean, and the pedantic run adds
-# nothing but the two notes this appstreamcli gives for every such page (the
-# upper-case letters of the fixed id, and a <developer> tag it does not know
-# yet). Every shipped language reaches both files, and every summary fits
-# the 35 characters software centres show. Skipped (77) without the
-# validators. Usage: validate_entries.sh DESKTOP_FILE METAINFO_FILE LANG...
+# Checks the desktop entry, the software-centre page and the file types the
+# build wrote, as distributions check them: the validators clean, and the
+# pedantic run adds nothing but the two notes this appstreamcli gives for
+# every such page (the upper-case letters of the fixed id, and a <developer>
+# tag it does not know yet); the shared MIME database takes the file types.
+# Every shipped language reaches all three files, and every summary fits the
+# 35 characters software centres show. Skipped (77) without the validators.
+# Usage: validate_entries.sh DESKTOP_FILE METAINFO_FILE MIME_FILE LANG...
 set -eu
 desktop=$1
 metainfo=$2
-shift 2
-for tool in desktop-file-validate appstreamcli; do
+mime=$3
+shift 3
+for tool in desktop-file-validate appstreamcli update-mime-database; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
     exit 77
   fi
 done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -28,6 +32,12 @@ printf '%s\n' "$notes"
 others=$(printf '%s\n' "$notes" | grep -vE ' (cid-contains-uppercase-letter|unknown-tag developer)( |$)' |
   grep . || true)
 [ -z "$others" ] || fail "appstreamcli --pedantic says more: $others"
+mkdir -p "$work/mime/packages"
+cp "$mime" "$work/mime/packages/quilora.xml"
+update-mime-database "$work/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "update-mime-database"; }
+for type in quilora-gift quilora-puzzle; do
+  [ -f "$work/mime/application/x-$type.xml" ] || fail "the MIME database has no application/x-$type"
+done
 
 for lang in "$@"; do
   for key in GenericName Comment Keywords; do
@@ -35,6 +45,7 @@ for lang in "$@"; do
   done
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang summary"
   grep -q "<p xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang description"
+  [ "$(grep -c "<comment xml:lang=\"$lang\">" "$mime")" -eq 2 ] || fail "the file types lack $lang comments"
 done
 long=$(python3 - "$metainfo" <<'CHECK'
 import sys
