@@ -1,5 +1,6 @@
 #include "app/BoardView.h"
 
+#include "app/Accessibility.h"
 #include "app/PaperShade.h"
 #include "app/QLResources.h"
 
@@ -31,6 +32,8 @@ void ReportFirstPaint()
 
 TBoardView::TBoardView(QWidget *parent) : QWidget(parent), FBitmap(NewBitmap24())
 {
+    // Before anything asks for the board's interface, so the table is the one made.
+    InstallAccessibility();
     setObjectName(QStringLiteral("Image"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -50,12 +53,71 @@ void TBoardView::Describe(const QString &state)
 
 void TBoardView::Announce(const QString &text)
 {
+    // A drop is announced before the cells move: the news waits for them.
     FAnnouncement = text;
-    // The news first, then the board as it is now; the alert makes the
-    // reader speak it at once.
-    setAccessibleDescription(FState.isEmpty() ? text : text + QStringLiteral(". ") + FState);
-    QAccessibleEvent event(this, QAccessible::Alert);
+    FNewsPending = true;
+}
+
+void TBoardView::SetSpokenBoard(const TSpokenBoard &board)
+{
+    const bool named = board.Rows != FSpoken.Rows || board.Columns != FSpoken.Columns || board.Names != FSpoken.Names;
+    const bool moved = board.FocusRow != FSpoken.FocusRow || board.FocusColumn != FSpoken.FocusColumn;
+    FSpoken = board;
+    if (FNewsPending) {
+        FNewsPending = false;
+        FNews = FAnnouncement;
+        ++FGeneration;
+        SpeakFocusedCell();
+        return;
+    }
+    if (named || moved)
+        FNews.clear();
+    if (named)
+        ++FGeneration;
+    if (moved)
+        SpeakFocusedCell();
+}
+
+QString TBoardView::CellName(int row, int column) const
+{
+    if (!FSpoken.HasCell(row, column))
+        return {};
+    const QString &name = FSpoken.Names.at(row * FSpoken.Columns + column);
+    const bool told = !FNews.isEmpty() && row == FSpoken.FocusRow && column == FSpoken.FocusColumn;
+    return told ? tr("%1. %2").arg(FNews, name) : name;
+}
+
+QRect TBoardView::CellRect(int row, int column) const
+{
+    if (!FSpoken.HasCell(row, column))
+        return {};
+    return ToLogical(
+        QRect(column * FSpoken.CellWidth, row * FSpoken.CellHeight, FSpoken.CellWidth, FSpoken.CellHeight));
+}
+
+bool TBoardView::CellFocused(int row, int column) const
+{
+    return hasFocus() && FSpoken.HasCell(row, column) && row == FSpoken.FocusRow && column == FSpoken.FocusColumn;
+}
+
+void TBoardView::SpeakFocusedCell()
+{
+    if (!hasFocus() || !isVisible() || !FSpoken.HasCell(FSpoken.FocusRow, FSpoken.FocusColumn))
+        return;
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = board ? board->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(FSpoken.FocusRow, FSpoken.FocusColumn) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+void TBoardView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The board took the focus; within it, the cursor's cell has it.
+    SpeakFocusedCell();
 }
 
 void TBoardView::Changed(const QRect &rect)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BoardAccessible.h"
 #include "imaging/QLBitMap.h"
 
 #include <QFrame>
@@ -37,9 +38,24 @@ public:
 
     // What a screen reader tells of the board: its size and the cell in hand.
     void Describe(const QString &state);
-    // Tells a screen reader what just happened (a move, an undo, a victory).
+    // The cells as a reader finds them, and the keyboard cursor among them;
+    // handed over whenever the game settles. A cursor that moved is spoken.
+    void SetSpokenBoard(const TSpokenBoard &board);
+    const TSpokenBoard &SpokenBoard() const { return FSpoken; }
+    // Tells a screen reader what just happened (a move, an undo, a hint, a
+    // victory). It is said with the cursor's cell once the board has settled:
+    // readers speak a newly focused cell's name, and nothing else they are
+    // sent reliably carries text.
     void Announce(const QString &text);
     QString LastAnnouncement() const { return FAnnouncement; }
+
+    // Counts up whenever what the cells say changes.
+    int CellGeneration() const { return FGeneration; }
+    // A cell's name: the news first on the cell it was told with.
+    QString CellName(int row, int column) const;
+    // A cell on the view, in logical pixels.
+    QRect CellRect(int row, int column) const;
+    bool CellFocused(int row, int column) const;
 
 signals:
     void MouseDown(Qt::MouseButton button, int x, int y);
@@ -58,16 +74,23 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    // Gives the cursor's cell the reader's focus.
+    void SpeakFocusedCell();
     // Tells of a ratio other than the board was built for, now or from the event loop.
     void CheckRatio(bool later);
 
     std::unique_ptr<TBitmap> FBitmap;
     QRegion FChanged;
     QString FState, FAnnouncement;
-    double FRatio = 0; // the ratio the board was last shown at; 0 before that
+    TSpokenBoard FSpoken;
+    int FGeneration = 0;
+    bool FNewsPending = false; // an announcement waits for the board to settle
+    QString FNews;             // the news the focused cell was last spoken with
+    double FRatio = 0;         // the ratio the board was last shown at; 0 before that
     bool FShown = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/BoardSpeech.h"
 #include "app/BoardView.h"
 #include "app/Sounds.h"
 
@@ -146,7 +147,10 @@ void TQuiloraMainForm::CheckVictory()
         return;
     RecordVictory();
     PlaySound(VictorySound);
-    FBoardView->Announce(tr("Solved"));
+    FBoardView->Announce(FVictoryText.isEmpty() ? tr("Solved") : FVictoryText);
+    // Hidden while it is rebuilt; the keyboard focus comes back with it, so
+    // a reader stays on the board and hears the victory.
+    const bool focused = FBoardView->hasFocus();
     FBoardView->hide();
     ReleaseCatch();
     FPuzzle->Deselect();
@@ -157,6 +161,8 @@ void TQuiloraMainForm::CheckVictory()
     FPuzzle->Redraw();
     PlaceBoardView();
     FBoardView->show();
+    if (focused)
+        FBoardView->setFocus(Qt::OtherFocusReason);
 }
 
 void TQuiloraMainForm::AnnounceLineMoved()
@@ -172,8 +178,10 @@ void TQuiloraMainForm::DescribeBoard()
 {
     if (!FPuzzle || FBoardView->BoardSize().isEmpty()) {
         FBoardView->Describe(tr("No puzzle"));
+        FBoardView->SetSpokenBoard({});
         return;
     }
+    FBoardView->SetSpokenBoard(TBoardSpeech::Of(*FPuzzle));
     QString state = tr("%1 columns by %2 rows").arg(FPuzzle->Body.ColumnCount()).arg(FPuzzle->Body.RowCount());
     if (FPuzzle->Solved)
         state += tr(", solved");

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/BoardSpeech.h"
 #include "app/BoardView.h"
 #include "app/Prompts.h"
 #include "app/QLAbout.h"
@@ -470,6 +471,9 @@ void TQuiloraMainForm::HintActionExecute()
     ++FHintsUsed;
     UpdatePlayStatus();
     PlaySound(AdviceSound);
+    // Told now: the hint is shown for a while, and nothing on the board moves.
+    FBoardView->Announce(TBoardSpeech::HintText(*move));
+    DescribeBoard();
     FPuzzle->ShowHint(*move);
 }
 

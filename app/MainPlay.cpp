@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/BoardView.h"
+#include "app/QuietLabel.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
 
@@ -67,7 +68,7 @@ bool TQuiloraMainForm::BoardKey(const QKeyEvent &event)
 
 void TQuiloraMainForm::CreateStatusBar()
 {
-    FPlayStatus = new QLabel(statusBar());
+    FPlayStatus = new TQuietLabel(tr("Moves and time of play"), statusBar());
     FPlayStatus->setObjectName(QStringLiteral("PlayStatus"));
     FPlayStatus->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(FPlayStatus, 1);

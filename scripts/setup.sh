@@ -25,6 +25,8 @@ packages=(
   qt6-wayland sway grim libwayland-dev
   # the screenshots (scripts/screenshots.sh): a dark style through GTK's theme, and PNG shrinking
   qt6-gtk-platformtheme pngquant optipng
+  # what a screen reader hears: a session bus, the AT-SPI registry and its Python client
+  dbus at-spi2-core python3-pyatspi
   # the Debian package and its checks (CPack, shlibdeps, validators)
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer

@@ -134,10 +134,69 @@ bis das verdeckte Bild wieder ganz ist.</translation>
     </message>
 </context>
 <context>
+    <name>TBoardSpeech</name>
+    <message>
+        <source>cell %1 of %2</source>
+        <translation>Zelle %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, at home</source>
+        <translation>%1, am richtigen Platz</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, belongs at row %2, column %3</source>
+        <translation>%1, gehört in Zeile %2, Spalte %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the right</source>
+        <translation>
+            <numerusform>Tipp: Zeile %1, %n Zelle nach rechts</numerusform>
+            <numerusform>Tipp: Zeile %1, %n Zellen nach rechts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the left</source>
+        <translation>
+            <numerusform>Tipp: Zeile %1, %n Zelle nach links</numerusform>
+            <numerusform>Tipp: Zeile %1, %n Zellen nach links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells down</source>
+        <translation>
+            <numerusform>Tipp: Spalte %1, %n Zelle nach unten</numerusform>
+            <numerusform>Tipp: Spalte %1, %n Zellen nach unten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells up</source>
+        <translation>
+            <numerusform>Tipp: Spalte %1, %n Zelle nach oben</numerusform>
+            <numerusform>Tipp: Spalte %1, %n Zellen nach oben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TBoardView</name>
     <message>
         <source>Board</source>
         <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1433,10 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
     <message>
         <source>Move redone</source>
         <translation>Zug wiederholt</translation>
+    </message>
+    <message>
+        <source>Moves and time of play</source>
+        <translation>Züge und Spielzeit</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>TBoardSpeech</name>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the right</source>
+        <translation>
+            <numerusform>Hint: row %1, %n cell to the right</numerusform>
+            <numerusform>Hint: row %1, %n cells to the right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the left</source>
+        <translation>
+            <numerusform>Hint: row %1, %n cell to the left</numerusform>
+            <numerusform>Hint: row %1, %n cells to the left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells down</source>
+        <translation>
+            <numerusform>Hint: column %1, %n cell down</numerusform>
+            <numerusform>Hint: column %1, %n cells down</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells up</source>
+        <translation>
+            <numerusform>Hint: column %1, %n cell up</numerusform>
+            <numerusform>Hint: column %1, %n cells up</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMessages</name>
     <message numerus="yes">
         <source>%n moves</source>

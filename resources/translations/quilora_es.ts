@@ -134,10 +134,69 @@ hasta que la imagen oculta vuelva a estar completa.</translation>
     </message>
 </context>
 <context>
+    <name>TBoardSpeech</name>
+    <message>
+        <source>cell %1 of %2</source>
+        <translation>casilla %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, at home</source>
+        <translation>%1, en su sitio</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>%1, belongs at row %2, column %3</source>
+        <translation>%1, va en la fila %2, columna %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the right</source>
+        <translation>
+            <numerusform>Pista: fila %1, %n casilla a la derecha</numerusform>
+            <numerusform>Pista: fila %1, %n casillas a la derecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the left</source>
+        <translation>
+            <numerusform>Pista: fila %1, %n casilla a la izquierda</numerusform>
+            <numerusform>Pista: fila %1, %n casillas a la izquierda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells down</source>
+        <translation>
+            <numerusform>Pista: columna %1, %n casilla hacia abajo</numerusform>
+            <numerusform>Pista: columna %1, %n casillas hacia abajo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells up</source>
+        <translation>
+            <numerusform>Pista: columna %1, %n casilla hacia arriba</numerusform>
+            <numerusform>Pista: columna %1, %n casillas hacia arriba</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TBoardView</name>
     <message>
         <source>Board</source>
         <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1432,10 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
     <message>
         <source>Move redone</source>
         <translation>Movimiento rehecho</translation>
+    </message>
+    <message>
+        <source>Moves and time of play</source>
+        <translation>Movimientos y tiempo de juego</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,69 @@ jusqu&apos;à reconstituer l&apos;image cachée.</translation>
     </message>
 </context>
 <context>
+    <name>TBoardSpeech</name>
+    <message>
+        <source>cell %1 of %2</source>
+        <translation>case %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, at home</source>
+        <translation>%1, à sa place</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, belongs at row %2, column %3</source>
+        <translation>%1, va en ligne %2, colonne %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the right</source>
+        <translation>
+            <numerusform>Indice&#xa0;: ligne %1, %n case vers la droite</numerusform>
+            <numerusform>Indice&#xa0;: ligne %1, %n cases vers la droite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the left</source>
+        <translation>
+            <numerusform>Indice&#xa0;: ligne %1, %n case vers la gauche</numerusform>
+            <numerusform>Indice&#xa0;: ligne %1, %n cases vers la gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells down</source>
+        <translation>
+            <numerusform>Indice&#xa0;: colonne %1, %n case vers le bas</numerusform>
+            <numerusform>Indice&#xa0;: colonne %1, %n cases vers le bas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells up</source>
+        <translation>
+            <numerusform>Indice&#xa0;: colonne %1, %n case vers le haut</numerusform>
+            <numerusform>Indice&#xa0;: colonne %1, %n cases vers le haut</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TBoardView</name>
     <message>
         <source>Board</source>
         <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1432,10 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <message>
         <source>Move redone</source>
         <translation>Coup rétabli</translation>
+    </message>
+    <message>
+        <source>Moves and time of play</source>
+        <translation>Coups et temps de jeu</translation>
     </message>
 </context>
 <context>

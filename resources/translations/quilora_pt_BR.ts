@@ -134,10 +134,69 @@ até a imagem oculta ficar completa de novo.</translation>
     </message>
 </context>
 <context>
+    <name>TBoardSpeech</name>
+    <message>
+        <source>cell %1 of %2</source>
+        <translation>peça %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, at home</source>
+        <translation>%1, no lugar</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vazia</translation>
+    </message>
+    <message>
+        <source>%1, belongs at row %2, column %3</source>
+        <translation>%1, pertence à linha %2, coluna %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the right</source>
+        <translation>
+            <numerusform>Dica: linha %1, %n peça para a direita</numerusform>
+            <numerusform>Dica: linha %1, %n peças para a direita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the left</source>
+        <translation>
+            <numerusform>Dica: linha %1, %n peça para a esquerda</numerusform>
+            <numerusform>Dica: linha %1, %n peças para a esquerda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells down</source>
+        <translation>
+            <numerusform>Dica: coluna %1, %n peça para baixo</numerusform>
+            <numerusform>Dica: coluna %1, %n peças para baixo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells up</source>
+        <translation>
+            <numerusform>Dica: coluna %1, %n peça para cima</numerusform>
+            <numerusform>Dica: coluna %1, %n peças para cima</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TBoardView</name>
     <message>
         <source>Board</source>
         <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1432,10 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     <message>
         <source>Move redone</source>
         <translation>Jogada refeita</translation>
+    </message>
+    <message>
+        <source>Moves and time of play</source>
+        <translation>Jogadas e tempo de jogo</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,73 @@ until the hidden picture is whole again.</source>
     </message>
 </context>
 <context>
+    <name>TBoardSpeech</name>
+    <message>
+        <source>cell %1 of %2</source>
+        <translation>клетка %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1, at home</source>
+        <translation>%1, на своём месте</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пустая</translation>
+    </message>
+    <message>
+        <source>%1, belongs at row %2, column %3</source>
+        <translation>%1, её место: ряд %2, столбец %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the right</source>
+        <translation>
+            <numerusform>Подсказка: ряд %1, на %n клетку вправо</numerusform>
+            <numerusform>Подсказка: ряд %1, на %n клетки вправо</numerusform>
+            <numerusform>Подсказка: ряд %1, на %n клеток вправо</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: row %1, %n cells to the left</source>
+        <translation>
+            <numerusform>Подсказка: ряд %1, на %n клетку влево</numerusform>
+            <numerusform>Подсказка: ряд %1, на %n клетки влево</numerusform>
+            <numerusform>Подсказка: ряд %1, на %n клеток влево</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells down</source>
+        <translation>
+            <numerusform>Подсказка: столбец %1, на %n клетку вниз</numerusform>
+            <numerusform>Подсказка: столбец %1, на %n клетки вниз</numerusform>
+            <numerusform>Подсказка: столбец %1, на %n клеток вниз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hint: column %1, %n cells up</source>
+        <translation>
+            <numerusform>Подсказка: столбец %1, на %n клетку вверх</numerusform>
+            <numerusform>Подсказка: столбец %1, на %n клетки вверх</numerusform>
+            <numerusform>Подсказка: столбец %1, на %n клеток вверх</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TBoardView</name>
     <message>
         <source>Board</source>
         <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ряд %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1440,10 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
     <message>
         <source>Move redone</source>
         <translation>Ход повторён</translation>
+    </message>
+    <message>
+        <source>Moves and time of play</source>
+        <translation>Ходы и время игры</translation>
     </message>
 </context>
 <context>
