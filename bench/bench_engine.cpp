@@ -2,6 +2,7 @@
 // and one step of a dragged row or column next to the bare copy of its bytes.
 #include "BenchSupport.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLVictoryReveal.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -101,6 +102,30 @@ void BM_MemcpyStrip(benchmark::State &state)
     state.SetLabel(row ? "row 1920 x 216" : "column 384 x 1080");
 }
 BENCHMARK(BM_MemcpyStrip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One frame of the victory's reveal on a 4K board: the swing of the last row,
+// then the fade of every cell from the disguise to the plain picture.
+void BM_VictoryRevealFrame(benchmark::State &state)
+{
+    const bool settle = state.range(0) == 0;
+    constexpr int Width = 3840, Height = 2160;
+    const QImage plain = BenchPicture().scaled(Width, Height);
+    QImage disguised = plain.copy();
+    disguised.invertPixels();
+    TBitmap board;
+    board.Assign(disguised);
+    TVictoryReveal reveal(disguised, plain, TSettlingLine{TLineKind::Row, QRect(0, 0, Width, Height / 5), 60});
+    int frame = 0;
+    for (auto _ : state) {
+        // 16 ms apart, as the window's timer asks for them, round and round the phase.
+        frame = (frame + 1) % 9;
+        const int elapsed = settle ? 10 + frame * 15 : TVictoryReveal::SettleMilliseconds + 10 + frame * 32;
+        benchmark::DoNotOptimize(reveal.DrawFrame(elapsed, board));
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(settle ? "settle 3840 x 432 row" : "fade 3840 x 2160");
+}
+BENCHMARK(BM_VictoryRevealFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
