@@ -8,6 +8,7 @@
 #include "app/QLGiftAim.h"
 #include "app/QLLanguage.h"
 #include "app/QLOpen.h"
+#include "app/QLPauseCover.h"
 #include "app/QLResources.h"
 #include "app/QLSettings.h"
 #include "app/Sounds.h"
@@ -48,6 +49,8 @@ const QString MainSection = QStringLiteral("TQuiloraMainForm");
 // The chosen catalogue's code; empty or missing for the locale's.
 const QString LanguageKey = QStringLiteral("Language");
 const QString LangFileKey = QStringLiteral("LangFile");
+// The library puzzle open when the game was closed.
+const QString LastPuzzleKey = QStringLiteral("LastPuzzle");
 
 // The stored choices in the order the settings file keeps them.
 const char *const StoredChoices[] = {
@@ -60,6 +63,7 @@ const char *const StoredChoices[] = {
     "Action4x3",         "Action4x4",           "Action4x5",         "Action5x2",
     "Action5x3",         "Action5x4",           "Action5x5",         "ShowAtStartAction",
     "mAutoTangle",       "LowResolutionAction", "mSavePosition",     "mStatusBar",
+    "mResumeLast",       "mAnimations",
 };
 
 const char *const EffectCommands[] = {"ObscureAction", "DarkAction",      "TransparentAction",  "NegativeAction",
@@ -258,6 +262,10 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     connect(FBoardArea, &TBoardArea::PointerMoved, this, [this] { FormMouseMove(); });
     connect(FBoardView, &TBoardView::Resized, this, [this] { PlaceBoardView(); });
     connect(FBoardView, &TBoardView::RatioChanged, this, &TQuiloraMainForm::BoardRatioChanged);
+    FPauseCover = new TPauseCover(FBoardArea);
+    connect(FPauseCover, &TPauseCover::ResumeRequested, this, [this] { SetPaused(false); });
+    FVictoryPanel = new TVictoryPanel(FBoardArea);
+    connect(FVictoryPanel, &TVictoryPanel::Closed, this, [this] { FBoardView->setFocus(); });
     connect(FBoardView, &TBoardView::Left, this, [this] {
         // Leaving the board without a button held takes the hover frame away.
         if (FPuzzle && FPuzzle->DragState == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
@@ -265,6 +273,7 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     });
 
     CreateCommands();
+    FVictoryPanel->SetCommands(Action(QStringLiteral("NextPuzzleAction")), Action(QStringLiteral("TangleAction")));
     CreateMenus();
     CreateSpeedBar();
     CreateStatusBar();
@@ -497,12 +506,18 @@ void TQuiloraMainForm::CreateCommands()
                QT_TR_NOOP("Play the solution to the end"), &F::ShowSolutionActionExecute);
     AddCommand(QStringLiteral("PastePictureAction"), edit, QT_TR_NOOP("&Paste Picture"),
                QT_TR_NOOP("New puzzle from the picture on the clipboard"), &F::PastePictureActionExecute);
+    AddCommand(QStringLiteral("PauseAction"), edit, QT_TR_NOOP("Pa&use"),
+               QT_TR_NOOP("Pause the game and cover the board"), &F::PauseActionExecute, true);
+    AddCommand(QStringLiteral("FullScreenAction"), view, QT_TR_NOOP("&Full Screen"),
+               QT_TR_NOOP("Show the game on the whole screen"), &F::FullScreenActionExecute, true);
     SetShortcuts();
 
     AddOption(QStringLiteral("mAutoTangle"), QT_TR_NOOP("&Auto Tangle"), false);
     AddOption(QStringLiteral("mSound"), QT_TR_NOOP("&Sound"), true);
     AddOption(QStringLiteral("mSavePosition"), QT_TR_NOOP("Save &Position"), true);
     AddOption(QStringLiteral("mStatusBar"), QT_TR_NOOP("&Status Bar"), true);
+    AddOption(QStringLiteral("mResumeLast"), QT_TR_NOOP("&Resume Last Puzzle"), true);
+    AddOption(QStringLiteral("mAnimations"), QT_TR_NOOP("A&nimations"), true);
     QAction *example = AddOption(QStringLiteral("mShowExample"), QT_TR_NOOP("&Show example"), false);
     example->setCheckable(false);
     // The example never touches the puzzle, so it stays usable while a tangle runs.
@@ -533,11 +548,15 @@ void TQuiloraMainForm::SetShortcuts()
         {"RedoAction", QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
         {"HintAction", QKeySequence::UnknownKey, Qt::Key_H},
         {"PastePictureAction", QKeySequence::Paste, Qt::CTRL | Qt::Key_V},
+        {"TangleAction", QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_T},
+        {"PauseAction", QKeySequence::UnknownKey, Qt::Key_P},
+        {"FullScreenAction", QKeySequence::FullScreen, Qt::Key_F11},
     };
     for (const TShortcut &shortcut : shortcuts) {
         QAction *action = Action(QString::fromLatin1(shortcut.Name));
         QList<QKeySequence> keys = QKeySequence::keyBindings(shortcut.Standard);
-        if (keys.isEmpty())
+        // F11 is full screen everywhere, whatever else a desktop binds to it.
+        if (keys.isEmpty() || (shortcut.Standard == QKeySequence::FullScreen && !keys.contains(shortcut.Fallback)))
             keys << QKeySequence(shortcut.Fallback);
         action->setShortcuts(keys);
         // Anywhere in the window, even with the menu bar kept by the desktop.
@@ -563,10 +582,11 @@ void TQuiloraMainForm::CreateMenus()
     QMenu *zoom = AddMenu(QT_TR_NOOP("&Zoom"));
     add(zoom, {"MoreAction", "ActualSizeAction", "LessAction", "", "BestFitAction", "AutoBestFitAction"});
     QMenu *view = AddMenu(QT_TR_NOOP("&View"));
-    add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction", "", "mStatusBar"});
+    add(view, {"GridAction", "", "DescriptionAction", "", "InitialAction", "", "mStatusBar", "", "FullScreenAction"});
     QMenu *edit = AddMenu(QT_TR_NOOP("&Edit"));
-    add(edit, {"UndoAction", "RedoAction", "", "HintAction", "ShowSolutionAction", "", "PastePictureAction", "",
-               "TangleAction", "DescriptionAction", "", "EmptyRowAction", "EmptyColumnAction", "", "SemiEffectAction"});
+    add(edit,
+        {"UndoAction", "RedoAction", "", "HintAction", "ShowSolutionAction", "PauseAction", "", "PastePictureAction",
+         "", "TangleAction", "DescriptionAction", "", "EmptyRowAction", "EmptyColumnAction", "", "SemiEffectAction"});
 
     // The sixteen splits as four columns side by side, one per column count.
     FSplitMenu = AddMenu(QT_TR_NOOP("Split"));
@@ -596,7 +616,7 @@ void TQuiloraMainForm::CreateMenus()
     for (const char *name : EffectCommands)
         effect->addAction(Action(QString::fromLatin1(name)));
     QMenu *options = AddMenu(QT_TR_NOOP("&Options"));
-    add(options, {"mAutoTangle", "mSound", "mSavePosition", ""});
+    add(options, {"mAutoTangle", "mSound", "mSavePosition", "mResumeLast", "mAnimations", ""});
     CreateLanguageMenu(options);
     QMenu *help = AddMenu(QT_TR_NOOP("&Help"));
     add(help, {"AboutAction", "", "HelpAction", "", "mShowExample"});
@@ -706,6 +726,7 @@ void TQuiloraMainForm::CreateSpeedBar()
         {"GridSpeedItem", "GridAction"},
         {"TangleSpeedItem", "TangleAction"},
         {"HintSpeedItem", "HintAction"},
+        {"PauseSpeedItem", "PauseAction"},
         {"DescriptionSpeedItem", "DescriptionAction"},
         {"PreviousPuzzleSpeedItem", "PreviousPuzzleAction"},
         {"NextPuzzleSpeedItem", "NextPuzzleAction"},
@@ -975,6 +996,16 @@ void TQuiloraMainForm::Pause(int milliseconds)
 
 void TQuiloraMainForm::BoardChanged(const QRect &rect)
 {
+    // The puzzle drew the board anew (a zoom, a new size): the reveal ends
+    // where it stands, and the panel of the same win follows.
+    if (FReveal && !FRevealDrawing) {
+        EndReveal();
+        const quint64 generation = FPuzzleGeneration;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == FPuzzleGeneration)
+                ShowVictoryPanel();
+        });
+    }
     FBoardView->Changed(rect);
 }
 
@@ -993,6 +1024,7 @@ void TQuiloraMainForm::PlaceBoardView()
     const QRect area = FBoardArea->contentsRect();
     FBoardView->move(area.left() + (area.width() - FBoardView->width()) / 2,
                      area.top() + (area.height() - FBoardView->height()) / 2);
+    PlaceOverlays();
 }
 
 void TQuiloraMainForm::ClearBoard()
@@ -1041,6 +1073,11 @@ void TQuiloraMainForm::StoreChoices()
             settings.WriteBool(MainSection, name + QStringLiteral("_Checked"),
                                ChoiceMark(forNew, name).value_or(Action(name)->isChecked()));
     }
+    // Only a library puzzle can be found again by its name.
+    if (FPuzzle && !FPuzzle->Name.isEmpty() && FPuzzle->FileName.isEmpty())
+        settings.WriteString(MainSection, LastPuzzleKey, FPuzzle->Name);
+    else
+        settings.RemoveKey(MainSection, LastPuzzleKey);
     settings.Save();
 }
 
@@ -1078,8 +1115,15 @@ void TQuiloraMainForm::FormShow()
         return;
     }
     OpenForm()->FillFromLibrary();
-    if (!OpenForm()->IsEmpty())
-        OpenSelectedPuzzle();
+    if (OpenForm()->IsEmpty())
+        return;
+    // The puzzle of the last game, while it is still in the library; else the first.
+    if (Checked(QStringLiteral("mResumeLast"))) {
+        const QString last = TSettingsFile(SettingsFileName()).ReadString(MainSection, LastPuzzleKey, QString());
+        if (!last.isEmpty())
+            OpenForm()->Locate(last);
+    }
+    OpenSelectedPuzzle();
 }
 
 void TQuiloraMainForm::FormActivate()
@@ -1165,16 +1209,21 @@ void TQuiloraMainForm::ActionListUpdate()
     enable("EmptyRowAction", E);
     enable("EmptyColumnAction", E);
     enable("SemiEffectAction", E);
-    for (const char *name :
-         {"NewAction", "OpenAction", "ExitAction", "CreateGiftAction", "TakeGiftAction", "SendByEMailAction",
-          "SaveOnDiskAction", "GridAction", "AutoBestFitAction", "HelpAction", "AboutAction", "ShowAtStartAction"})
+    for (const char *name : {"NewAction", "OpenAction", "ExitAction", "CreateGiftAction", "TakeGiftAction",
+                             "SendByEMailAction", "SaveOnDiskAction", "GridAction", "AutoBestFitAction", "HelpAction",
+                             "AboutAction", "ShowAtStartAction", "FullScreenAction"})
         enable(name, true);
     enable("SaveAction", (E && (!T || M)) || (P && !E && C));
     enable("SaveAsAction", E && T);
     enable("EditAction", P && !E);
     enable("InitialAction", P && !E);
     // Moving through the history only while a tangled puzzle is played and no drag holds a line.
-    const bool playing = P && !E && !S && T && FPuzzle->DragState == 0;
+    const bool playing = P && !E && !S && T && FPuzzle->DragState == 0 && !FPaused;
+    if (FPaused && !CanPause())
+        SetPaused(false);
+    if ((!S || E) && (FReveal || FVictoryPanel->isVisible()))
+        HideVictory();
+    enable("PauseAction", FPaused || CanPause());
     // After a shown solution the way back stays open.
     const bool stepping = playing || (P && S && FPuzzle->SolutionShown);
     enable("UndoAction", stepping && FPuzzle->History.CanUndo());

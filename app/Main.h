@@ -2,11 +2,14 @@
 
 #include "app/QLPlayRecord.h"
 #include "app/QLSingleInstance.h"
+#include "app/QLVictoryPanel.h"
 #include "engine/PuzzleHost.h"
 #include "engine/QLDragPointer.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLVictoryReveal.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -32,6 +35,7 @@ class TExampleForm;
 class TGameSound;
 class TGiftAimForm;
 class TOpenForm;
+class TPauseCover;
 
 // Moves the system pointer to a global position where the platform is known
 // to let a program do so, and tells where the pointer is afterwards; nothing
@@ -126,6 +130,11 @@ public:
     QLabel *PlayStatus() const { return FPlayStatus; }
     // Brings the status bar up to date and runs the clock only while the game is played.
     void UpdatePlayStatus();
+    TVictoryPanel *VictoryPanel() const { return FVictoryPanel; }
+    TPauseCover *PauseCover() const { return FPauseCover; }
+    bool Paused() const { return FPaused; }
+    // The plain picture is still being revealed after a win.
+    bool Revealing() const { return FReveal != nullptr; }
 
     // Board pointer handlers, in board view pixels.
     void ImageMouseDown(Qt::MouseButton button, int x, int y);
@@ -182,6 +191,8 @@ public:
     void HelpActionExecute();
     void ShowExample();
     void PastePictureActionExecute();
+    void PauseActionExecute();
+    void FullScreenActionExecute();
 
 protected:
     void setVisible(bool visible) override;
@@ -262,6 +273,23 @@ private:
     void Catch(TBoardPoint pointer);
     void ReleaseCatch();
     void CheckVictory();
+    // The win shown: the reveal where animations are wanted, then the panel.
+    void StartVictoryReveal(const QImage &disguised);
+    void RevealFrame();
+    void EndReveal();
+    void ShowVictoryPanel();
+    // The puzzle changed: no reveal and no panel of an earlier win stay.
+    void HideVictory();
+    // The player and the desktop both let the game animate.
+    bool AnimationsWanted() const;
+    // The line of the move that won, where a line moved.
+    std::optional<TSettlingLine> SettlingLine() const;
+    // A line moved in play: the clock starts with the first one.
+    void NoteMove(TLineKind line, int index);
+    bool CanPause() const;
+    void SetPaused(bool paused);
+    // The pause cover and the victory panel follow the board area.
+    void PlaceOverlays();
     void ConfinePointer(int left, int top, int width, int height);
     void EndConfinement();
     void BoardRatioChanged(double oldRatio, double newRatio);
@@ -287,7 +315,7 @@ private:
     // Moves and time start again for a puzzle just opened, made or tangled;
     // an opened one takes back what was kept with its saved position.
     void StartPlayRecord(bool keptProgress);
-    void RecordVictory();
+    TVictorySummary RecordVictory();
     void KeepProgress();
     // The puzzle's results are gone (deleted or replaced).
     void ForgetResults(const QString &name);
@@ -328,6 +356,19 @@ private:
     // What the status bar says after this opening's victory.
     QString FVictoryText;
     int FHintsUsed = 0;
+    // The clock waits for the first move after an opening or a tangle.
+    bool FMoveMade = false;
+    std::optional<std::pair<TLineKind, int>> FLastLine;
+    bool FPaused = false;
+    TPauseCover *FPauseCover = nullptr;
+
+    TVictorySummary FVictorySummary;
+    TVictoryPanel *FVictoryPanel = nullptr;
+    std::unique_ptr<TVictoryReveal> FReveal;
+    QElapsedTimer FRevealClock;
+    QTimer *FRevealTimer = nullptr;
+    // A reveal frame is being drawn: the board's change notices are its own.
+    bool FRevealDrawing = false;
 
     QCursor FReadyCursor, FCatchCursor, FHorizontalCursor, FVerticalCursor;
     std::unique_ptr<TGameSound> FMoveSound, FAdviceSound, FVictorySound;

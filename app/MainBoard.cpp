@@ -2,11 +2,14 @@
 
 #include "app/BoardSpeech.h"
 #include "app/BoardView.h"
+#include "app/QLPauseCover.h"
 #include "app/Sounds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTimer>
 
 // The board under the pointer: hover, catch, drag in steps, release, advice
 // and the victory.
@@ -145,7 +148,7 @@ void TQuiloraMainForm::CheckVictory()
 {
     if (!FPuzzle || !FPuzzle->Solved)
         return;
-    RecordVictory();
+    FVictorySummary = RecordVictory();
     PlaySound(VictorySound);
     FBoardView->Announce(FVictoryText.isEmpty() ? tr("Solved") : FVictoryText);
     // Hidden while it is rebuilt; the keyboard focus comes back with it, so
@@ -154,6 +157,7 @@ void TQuiloraMainForm::CheckVictory()
     FBoardView->hide();
     ReleaseCatch();
     FPuzzle->Deselect();
+    const QImage disguised = FBoardView->Bitmap().Image();
     // The solved picture is drawn without the grid; the Grid choice stays.
     FPuzzle->Rescale();
     DetachBoardHandlers();
@@ -163,15 +167,147 @@ void TQuiloraMainForm::CheckVictory()
     FBoardView->show();
     if (focused)
         FBoardView->setFocus(Qt::OtherFocusReason);
+    StartVictoryReveal(disguised);
+}
+
+bool TQuiloraMainForm::AnimationsWanted() const
+{
+    // The desktop's switch for its own effects, and the player's.
+    return Checked(QStringLiteral("mAnimations")) && QApplication::isEffectEnabled(Qt::UI_General);
+}
+
+std::optional<TSettlingLine> TQuiloraMainForm::SettlingLine() const
+{
+    if (!FLastLine || !FPuzzle)
+        return std::nullopt;
+    const auto [line, index] = *FLastLine;
+    const int cell = line == TLineKind::Row ? FPuzzle->CellWidth : FPuzzle->CellHeight;
+    return TSettlingLine{line, FPuzzle->LineRect(line, index), std::max(1, cell / 5)};
+}
+
+void TQuiloraMainForm::StartVictoryReveal(const QImage &disguised)
+{
+    const std::optional<TSettlingLine> line = SettlingLine();
+    FLastLine.reset();
+    if (!AnimationsWanted() || FPuzzle->SolutionShown) {
+        ShowVictoryPanel();
+        return;
+    }
+    FReveal = std::make_unique<TVictoryReveal>(disguised, FBoardView->Bitmap().Image(), line);
+    // The board starts from the picture the player just saw.
+    FRevealDrawing = true;
+    FBoardView->Bitmap().Assign(disguised);
+    FBoardView->Changed(FBoardView->Bitmap().Rect());
+    FRevealDrawing = false;
+    FRevealClock.start();
+    if (!FRevealTimer) {
+        FRevealTimer = new QTimer(this);
+        FRevealTimer->setTimerType(Qt::PreciseTimer);
+        FRevealTimer->setInterval(16);
+        connect(FRevealTimer, &QTimer::timeout, this, &TQuiloraMainForm::RevealFrame);
+    }
+    FRevealTimer->start();
+}
+
+void TQuiloraMainForm::RevealFrame()
+{
+    if (!FReveal) {
+        EndReveal();
+        return;
+    }
+    const int elapsed = int(FRevealClock.elapsed());
+    FRevealDrawing = true;
+    const QRegion changed = FReveal->DrawFrame(elapsed, FBoardView->Bitmap());
+    for (const QRect &rect : changed)
+        FBoardView->Changed(rect);
+    FRevealDrawing = false;
+    if (FReveal->Finished(elapsed)) {
+        EndReveal();
+        ShowVictoryPanel();
+    }
+}
+
+void TQuiloraMainForm::EndReveal()
+{
+    FReveal.reset();
+    if (FRevealTimer)
+        FRevealTimer->stop();
+}
+
+void TQuiloraMainForm::ShowVictoryPanel()
+{
+    if (!FPuzzle || !FPuzzle->Solved || FPuzzle->EditMode)
+        return;
+    FVictoryPanel->ShowSummary(FVictorySummary);
+    PlaceOverlays();
+    FVictoryPanel->show();
+    FVictoryPanel->raise();
+    FVictoryPanel->setFocus();
+}
+
+void TQuiloraMainForm::HideVictory()
+{
+    EndReveal();
+    if (FVictoryPanel && FVictoryPanel->isVisible()) {
+        const bool hadFocus = FVictoryPanel->isAncestorOf(focusWidget()) || FVictoryPanel->hasFocus();
+        FVictoryPanel->hide();
+        if (hadFocus)
+            FBoardView->setFocus();
+    }
+}
+
+void TQuiloraMainForm::NoteMove(TLineKind line, int index)
+{
+    FMoveMade = true;
+    FLastLine = {line, index};
+}
+
+bool TQuiloraMainForm::CanPause() const
+{
+    return Playable() && FPuzzle->Tangled && !FTangling && FPuzzle->DragState == 0;
+}
+
+void TQuiloraMainForm::SetPaused(bool paused)
+{
+    if (paused && !CanPause())
+        paused = false;
+    SetChecked(QStringLiteral("PauseAction"), paused);
+    if (paused == FPaused)
+        return;
+    FPaused = paused;
+    if (paused) {
+        PlaceOverlays();
+        FPauseCover->show();
+        FPauseCover->raise();
+        FPauseCover->setFocus();
+        FBoardView->Announce(tr("Paused"));
+    } else {
+        FPauseCover->hide();
+        FBoardView->setFocus();
+    }
+    UpdatePlayStatus();
+}
+
+void TQuiloraMainForm::PlaceOverlays()
+{
+    const QRect area = FBoardArea->contentsRect();
+    FPauseCover->setGeometry(area);
+    const QSize panel = FVictoryPanel->sizeHint().boundedTo(area.size());
+    FVictoryPanel->setGeometry(QRect(
+        QPoint(area.left() + (area.width() - panel.width()) / 2, area.top() + (area.height() - panel.height()) / 2),
+        panel));
 }
 
 void TQuiloraMainForm::AnnounceLineMoved()
 {
     // Said before the drop, while the dragged line is still the selected one.
-    if (FPuzzle->DragState == 2)
+    if (FPuzzle->DragState == 2) {
         FBoardView->Announce(tr("Row %1 moved").arg(FPuzzle->Selected.Y));
-    else if (FPuzzle->DragState == 3)
+        NoteMove(TLineKind::Row, FPuzzle->Selected.Y);
+    } else if (FPuzzle->DragState == 3) {
         FBoardView->Announce(tr("Column %1 moved").arg(FPuzzle->Selected.X));
+        NoteMove(TLineKind::Column, FPuzzle->Selected.X);
+    }
 }
 
 void TQuiloraMainForm::DescribeBoard()

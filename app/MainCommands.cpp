@@ -158,6 +158,8 @@ bool TQuiloraMainForm::DeletePuzzle(const QString &name, bool ask)
 
 void TQuiloraMainForm::DropPuzzle()
 {
+    HideVictory();
+    SetPaused(false);
     ReleaseCatch();
     FPuzzle.reset();
     ++FPuzzleGeneration;
@@ -455,6 +457,8 @@ void TQuiloraMainForm::StepHistory(bool (TPuzzle::*step)())
         return;
     if (!(FPuzzle.get()->*step)())
         return;
+    // A step through the history moved no line of its own in play.
+    FLastLine.reset();
     PlaySound(MoveSound);
     FBoardView->Announce(step == &TPuzzle::Undo ? tr("Move undone") : tr("Move redone"));
     CheckVictory();
@@ -511,12 +515,27 @@ void TQuiloraMainForm::TangleActionExecute()
 {
     if (!FPuzzle)
         return;
+    HideVictory();
+    SetPaused(false);
     Animated([this] { FPuzzle->Tangle(); });
     // Only the unfinished game of the old position goes; the results stay.
     // An edit keeps it until it is saved, as the file does.
     if (FPuzzle->FileName.isEmpty() && !FPuzzle->EditMode)
         DropProgress(FPuzzle->Name);
     StartPlayRecord(false);
+}
+
+void TQuiloraMainForm::PauseActionExecute()
+{
+    // The command turns its own check mark over; the pause follows it where it can.
+    SetPaused(Checked(QStringLiteral("PauseAction")));
+}
+
+void TQuiloraMainForm::FullScreenActionExecute()
+{
+    // Maximised stays underneath, for when full screen ends.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    SetChecked(QStringLiteral("FullScreenAction"), windowState().testFlag(Qt::WindowFullScreen));
 }
 
 void TQuiloraMainForm::DescriptionActionExecute()

@@ -52,7 +52,10 @@ bool TQuiloraMainForm::BoardKey(const QKeyEvent &event)
         FPuzzle->ShowAdviceFor(FPuzzle->Cursor);
     } else if (modifiers == Qt::ShiftModifier) {
         const TLineKind line = columns != 0 ? TLineKind::Row : TLineKind::Column;
+        // The cursor goes along its line, so the line is known before the shift.
+        const int index = line == TLineKind::Row ? FPuzzle->Cursor.Y : FPuzzle->Cursor.X;
         if (FPuzzle->ShiftCursorLine(line, columns + rows)) {
+            NoteMove(line, index);
             PlaySound(MoveSound);
             FBoardView->Announce(line == TLineKind::Row ? tr("Row %1 moved").arg(FPuzzle->Cursor.Y)
                                                         : tr("Column %1 moved").arg(FPuzzle->Cursor.X));
@@ -98,6 +101,10 @@ void TQuiloraMainForm::WithPlayRecords(const std::function<void(TPlayRecords &)>
 
 void TQuiloraMainForm::StartPlayRecord(bool keptProgress)
 {
+    HideVictory();
+    SetPaused(false);
+    FMoveMade = false;
+    FLastLine.reset();
     FVictoryText.clear();
     FPlayClock.Restart();
     FHintsUsed = 0;
@@ -122,21 +129,24 @@ void TQuiloraMainForm::KeepProgress()
     });
 }
 
-void TQuiloraMainForm::RecordVictory()
+TVictorySummary TQuiloraMainForm::RecordVictory()
 {
     FPlayClock.SetRunning(false);
+    TVictorySummary summary;
+    summary.Result = TPlayResult{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed};
     if (FPuzzle->SolutionShown) {
+        summary.BySolution = true;
         FVictoryText = TMessages::Translate("Solved by the shown solution");
         UpdatePlayStatus();
-        return;
+        return summary;
     }
-    const TPlayResult result{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed};
-    std::optional<TPlayResult> best;
     if (HasPlayRecord())
-        WithPlayRecords(
-            [this, &result, &best](TPlayRecords &records) { best = records.RecordSolved(FPuzzle->Name, result); });
-    FVictoryText = SolvedText(result, best);
+        WithPlayRecords([this, &summary](TPlayRecords &records) {
+            summary.Best = records.RecordSolved(FPuzzle->Name, summary.Result);
+        });
+    FVictoryText = SolvedText(summary.Result, summary.Best);
     UpdatePlayStatus();
+    return summary;
 }
 
 void TQuiloraMainForm::ForgetResults(const QString &name)
@@ -156,7 +166,7 @@ void TQuiloraMainForm::UpdatePlayStatus()
     if (!FPlayStatus)
         return;
     const bool playing = FPuzzle && FPuzzle->Tangled && Playable();
-    FPlayClock.SetRunning(playing && isActiveWindow() && !isMinimized() && !FTangling);
+    FPlayClock.SetRunning(playing && FMoveMade && !FPaused && isActiveWindow() && !isMinimized() && !FTangling);
     if (FPlayClock.Running() != FPlayTimer->isActive()) {
         if (FPlayClock.Running())
             FPlayTimer->start();
@@ -181,6 +191,8 @@ void TQuiloraMainForm::changeEvent(QEvent *event)
     // The clock runs only while the player is at the window.
     if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
         UpdatePlayStatus();
+    if (event->type() == QEvent::WindowStateChange)
+        SetChecked(QStringLiteral("FullScreenAction"), isFullScreen());
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QMainWindow::changeEvent(event);

@@ -32,11 +32,12 @@ QString MovesText(int moves)
     return TMessages::Translate("%n moves", nullptr, moves);
 }
 
-QString ResultText(const TPlayResult &result)
+} // namespace
+
+QString PlayResultText(const TPlayResult &result)
 {
     return MovesText(result.Moves) + QStringLiteral(", ") + PlayTimeText(result.Milliseconds);
 }
-} // namespace
 
 QString PlayingText(const TPlayResult &now)
 {
@@ -49,11 +50,11 @@ QString PlayingText(const TPlayResult &now)
 
 QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best)
 {
-    QString text = TMessages::Translate("Solved in %1").arg(ResultText(result));
+    QString text = TMessages::Translate("Solved in %1").arg(PlayResultText(result));
     if (result.Hints > 0)
         text += QLatin1Char(' ') + TMessages::Translate("with %n hints", nullptr, result.Hints);
     if (best && best->BetterThan(result))
-        text += QStringLiteral(" (") + TMessages::Translate("best: %1").arg(ResultText(*best)) + QLatin1Char(')');
+        text += QStringLiteral(" (") + TMessages::Translate("best: %1").arg(PlayResultText(*best)) + QLatin1Char(')');
     return text;
 }
 

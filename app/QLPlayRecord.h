@@ -31,6 +31,8 @@ struct TPlayResult {
 
 // "0:07", "12:34", "1:02:03": whole seconds, hours only when there are any.
 QString PlayTimeText(qint64 milliseconds);
+// "12 moves, 1:05".
+QString PlayResultText(const TPlayResult &result);
 // The status bar while a puzzle is played.
 QString PlayingText(const TPlayResult &now);
 // The status bar after a victory, naming the best result when this one is not

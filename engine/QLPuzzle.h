@@ -45,6 +45,8 @@ public:
     bool CanActualSize() const;
     TBoardPoint CellAt(int x, int y) const;
     TBoardPoint CellCenter(TBoardPoint place) const;
+    // The pixels of a whole row or column on the board picture.
+    QRect LineRect(TLineKind line, int index) const;
     int SelectedColumnLeft() const;
     int SelectedRowTop() const;
 
@@ -177,8 +179,6 @@ private:
     void RecordGesture();
     // Repaints every place whose cell differs from before.
     void DrawChangedCells(const TLayer &before);
-    // The pixels of a whole row or column on the board picture.
-    QRect LineRect(TLineKind line, int index) const;
     void DrawLine(TLineKind line, int index);
     // The place lies inside the board (empty row and column included).
     bool OnBoard(TBoardPoint place) const;

@@ -28,7 +28,8 @@ namespace
 
 const std::set<std::string> AlwaysOn{"NewAction",         "OpenAction",        "ExitAction",       "CreateGiftAction",
                                      "TakeGiftAction",    "SendByEMailAction", "SaveOnDiskAction", "GridAction",
-                                     "AutoBestFitAction", "HelpAction",        "AboutAction",      "ShowAtStartAction"};
+                                     "AutoBestFitAction", "HelpAction",        "AboutAction",      "ShowAtStartAction",
+                                     "FullScreenAction"};
 
 bool IsFamily(const QAction *action)
 {
@@ -82,8 +83,8 @@ protected:
 TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMarks)
 {
     Form = std::make_unique<TQuiloraMainForm>();
-    // The game's 50 commands, then Undo, Redo, Hint, Show Solution and Paste Picture.
-    ASSERT_EQ(Form->Commands().size(), 55);
+    // The game's 50 commands, then Undo, Redo, Hint, Show Solution, Paste Picture, Pause and Full Screen.
+    ASSERT_EQ(Form->Commands().size(), 57);
     struct TCommand {
         const char *Name, *Category, *Caption, *Hint;
     };
@@ -127,12 +128,15 @@ TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMark
         {"HintAction", "Edit", "&Hint", "Show the next move"},
         {"ShowSolutionAction", "Edit", "Show &Solution...", "Play the solution to the end"},
         {"PastePictureAction", "Edit", "&Paste Picture", "New puzzle from the picture on the clipboard"},
+        {"PauseAction", "Edit", "Pa&use", "Pause the game and cover the board"},
+        {"FullScreenAction", "View", "&Full Screen", "Show the game on the whole screen"},
     };
     // Only these carry keys (which ones is tested with the shortcuts).
     const std::set<std::string> keyed{
-        "NewAction",  "OpenAction", "SaveAction",           "SaveAsAction",       "ExitAction",
-        "MoreAction", "LessAction", "ActualSizeAction",     "HelpAction",         "NextPuzzleAction",
-        "UndoAction", "RedoAction", "PreviousPuzzleAction", "PastePictureAction", "HintAction"};
+        "NewAction",    "OpenAction",  "SaveAction",           "SaveAsAction",       "ExitAction",
+        "MoreAction",   "LessAction",  "ActualSizeAction",     "HelpAction",         "NextPuzzleAction",
+        "UndoAction",   "RedoAction",  "PreviousPuzzleAction", "PastePictureAction", "HintAction",
+        "TangleAction", "PauseAction", "FullScreenAction"};
     for (const TCommand &command : commands) {
         const QAction *action = A(command.Name);
         ASSERT_TRUE(action) << command.Name;
@@ -183,13 +187,15 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
     EXPECT_EQ(items(1), QStringList({"CreateGiftAction", "-", "TakeGiftAction"}));
     EXPECT_EQ(items(2),
               QStringList({"MoreAction", "ActualSizeAction", "LessAction", "-", "BestFitAction", "AutoBestFitAction"}));
-    EXPECT_EQ(items(3), QStringList({"GridAction", "-", "DescriptionAction", "-", "InitialAction", "-", "mStatusBar"}));
-    EXPECT_EQ(items(4), QStringList({"UndoAction", "RedoAction", "-", "HintAction", "ShowSolutionAction", "-",
-                                     "PastePictureAction", "-", "TangleAction", "DescriptionAction", "-",
+    EXPECT_EQ(items(3), QStringList({"GridAction", "-", "DescriptionAction", "-", "InitialAction", "-", "mStatusBar",
+                                     "-", "FullScreenAction"}));
+    EXPECT_EQ(items(4), QStringList({"UndoAction", "RedoAction", "-", "HintAction", "ShowSolutionAction", "PauseAction",
+                                     "-", "PastePictureAction", "-", "TangleAction", "DescriptionAction", "-",
                                      "EmptyRowAction", "EmptyColumnAction", "-", "SemiEffectAction"}));
     EXPECT_EQ(items(6), QStringList({"ObscureAction", "DarkAction", "TransparentAction", "NegativeAction",
                                      "HiddenAction", "TopSecretAction", "LowResolutionAction"}));
-    EXPECT_EQ(items(7), QStringList({"mAutoTangle", "mSound", "mSavePosition", "-", "mLanguage"}));
+    EXPECT_EQ(items(7),
+              QStringList({"mAutoTangle", "mSound", "mSavePosition", "mResumeLast", "mAnimations", "-", "mLanguage"}));
     EXPECT_EQ(items(8), QStringList({"AboutAction", "-", "HelpAction", "-", "mShowExample"}));
 
     // Four columns side by side, one per column count, rows 2 to 5 downwards.
@@ -215,11 +221,12 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
     QStringList buttons;
     for (QAction *action : bar->actions())
         buttons << action->objectName() + QLatin1Char('/') + bar->widgetForAction(action)->objectName();
-    EXPECT_EQ(buttons,
-              QStringList({"NewAction/NewSpeedItem", "OpenAction/OpenSpeedItem", "SaveAction/SaveSpeedItem",
-                           "CreateGiftAction/GiftSpeedItem", "GridAction/GridSpeedItem", "TangleAction/TangleSpeedItem",
-                           "HintAction/HintSpeedItem", "DescriptionAction/DescriptionSpeedItem",
-                           "PreviousPuzzleAction/PreviousPuzzleSpeedItem", "NextPuzzleAction/NextPuzzleSpeedItem"}));
+    EXPECT_EQ(
+        buttons,
+        QStringList({"NewAction/NewSpeedItem", "OpenAction/OpenSpeedItem", "SaveAction/SaveSpeedItem",
+                     "CreateGiftAction/GiftSpeedItem", "GridAction/GridSpeedItem", "TangleAction/TangleSpeedItem",
+                     "HintAction/HintSpeedItem", "PauseAction/PauseSpeedItem", "DescriptionAction/DescriptionSpeedItem",
+                     "PreviousPuzzleAction/PreviousPuzzleSpeedItem", "NextPuzzleAction/NextPuzzleSpeedItem"}));
     for (const char *name : {"NextPuzzleAction", "PreviousPuzzleAction"}) {
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(A(name)));
         ASSERT_TRUE(button);
@@ -297,9 +304,9 @@ TEST_F(MainBoardTest, NewTangleSaveReopensOutOfEditModeWithTheEnablingRulesOnThe
     EXPECT_TRUE(Form->BoardHandlersAttached());
     EXPECT_EQ(Form->OpenForm()->CurrentName(), QStringLiteral("My Lighthouse"));
     // (Next and Previous follow the browser's markers, tested on their own.)
-    ExpectEnabled(
-        {"EditAction", "InitialAction", "TangleAction", "DescriptionAction", "HintAction", "ShowSolutionAction"},
-        {"NextPuzzleAction", "PreviousPuzzleAction"});
+    ExpectEnabled({"EditAction", "InitialAction", "TangleAction", "DescriptionAction", "HintAction",
+                   "ShowSolutionAction", "PauseAction"},
+                  {"NextPuzzleAction", "PreviousPuzzleAction"});
 
     // Initial Position changes the play position, which makes it worth saving.
     Run("InitialAction");
@@ -357,7 +364,7 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     });
     A("TangleAction")->trigger(); // the timer fires inside the animation, which lasts far longer
     Idle();
-    EXPECT_EQ(disabled, 55);
+    EXPECT_EQ(disabled, 57);
     EXPECT_FALSE(handlers);
     EXPECT_EQ(handOver, TSingleInstance::THandling::Busy);
     EXPECT_EQ(Form->WMCopyData({}), TSingleInstance::THandling::Handled);

@@ -113,14 +113,19 @@ TEST_F(PlayTest, KeysDoNothingInEditMode)
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Edit mode"))) << Status().toStdString();
 }
 
-TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeAndTheClockPausesWhileTheWindowIsInactive)
+TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeFromTheFirstMoveAndTheClockPausesWhileTheWindowIsInactive)
 {
     Open();
     EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00"));
+    // Looking at the puzzle before playing costs nothing, nor does moving the cursor.
+    EXPECT_FALSE(Form->PlayClock().Running());
+    Now += 30'000;
+    Key(Qt::Key_Down);
+    EXPECT_FALSE(Form->PlayClock().Running());
+    Key(Qt::Key_Right, Qt::ShiftModifier);
     ASSERT_TRUE(Form->PlayClock().Running());
     Now += 5'000;
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Idle();
     EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
 
     // Another window takes the focus: the clock stands still.
@@ -160,34 +165,37 @@ TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartAndARetangle)
 {
     Open();
     Now += 3'000;
-    Key(Qt::Key_Left, Qt::ShiftModifier); // row 1 home: solved
+    Key(Qt::Key_Left, Qt::ShiftModifier); // row 1 home: solved at the first move, so in no time
     ASSERT_TRUE(Form->Puzzle()->Solved);
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:03"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00"));
     EXPECT_FALSE(Form->PlayClock().Running());
     Now += 10'000;
     Idle();
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:03"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00"));
 
     // Played again from the start, in more moves: the best is named.
     Form->close();
     Restart();
     EXPECT_EQ(Status(), QStringLiteral("Solved"));
     Run("InitialAction");
+    Key(Qt::Key_Right, Qt::ShiftModifier);
     Now += 1'000;
     Key(Qt::Key_Right, Qt::ShiftModifier);
-    Key(Qt::Key_Right, Qt::ShiftModifier);
     ASSERT_TRUE(Form->Puzzle()->Solved);
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 3 moves, 0:01 (best: 1 move, 0:03)"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 3 moves, 0:01 (best: 1 move, 0:00)"));
     const std::optional<TPlayResult> best = TPlayRecords().Best(Name);
     ASSERT_TRUE(best);
     EXPECT_EQ(best->Moves, 1);
-    EXPECT_EQ(PlayTimeText(best->Milliseconds), QStringLiteral("0:03"));
+    EXPECT_EQ(PlayTimeText(best->Milliseconds), QStringLiteral("0:00"));
 
     // Tangled anew to beat the record: every result stays, and the new game counts against them.
     Run("TangleAction");
     EXPECT_EQ(TPlayRecords().Best(Name), best);
     ASSERT_EQ(TPlayRecords().Solves(Name).size(), 2);
     Shot("retangled");
+    Now += 5'000; // before the first move: not counted
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_FALSE(Form->Puzzle()->Solved);
     Now += 2'000;
     PlayToTheEnd();
     ASSERT_TRUE(Form->Puzzle()->Solved);
@@ -200,15 +208,15 @@ TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartAndARetangle)
     EXPECT_EQ(PlayTimeText(solves[2].Result.Milliseconds), QStringLiteral("0:02"));
     EXPECT_LE(solves[0].When, solves[2].When);
     EXPECT_EQ(TPlayRecords().Best(Name), best);
-    EXPECT_TRUE(Status().endsWith(QStringLiteral("(best: 1 move, 0:03)"))) << Status().toStdString();
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("(best: 1 move, 0:00)"))) << Status().toStdString();
 }
 
 TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
 {
     Open();
-    Now += 42'000;
     Key(Qt::Key_Down);
     Key(Qt::Key_Right, Qt::ShiftModifier);
+    Now += 42'000;
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Fake.Answers << QMessageBox::Yes; // save the changed position
     Form->close();
@@ -239,9 +247,9 @@ TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
 TEST_F(PlayTest, AnEditLeftUnsavedKeepsTheProgressOfTheSavedPosition)
 {
     Open();
-    Now += 5'000;
     Key(Qt::Key_Down);
     Key(Qt::Key_Right, Qt::ShiftModifier);
+    Now += 5'000;
     Run("SaveAction");
     Run("EditAction");
     Run("TangleAction");

@@ -1,0 +1,164 @@
+#include "app/QLVictoryPanel.h"
+
+#include "common/LangChanger.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TVictoryPanel::TVictoryPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("VictoryPanel"));
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setFocusPolicy(Qt::StrongFocus);
+
+    FTitle = new QLabel(this);
+    FTitle->setObjectName(QStringLiteral("VictoryTitle"));
+    FTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont = FTitle->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
+    titleFont.setBold(true);
+    FTitle->setFont(titleFont);
+    FLines = new QLabel(this);
+    FLines->setObjectName(QStringLiteral("VictoryLines"));
+    FBestLine = new QLabel(this);
+    FBestLine->setObjectName(QStringLiteral("VictoryBest"));
+    QFont bestFont = FBestLine->font();
+    bestFont.setBold(true);
+    FBestLine->setFont(bestFont);
+    for (QLabel *label : {FTitle, FLines, FBestLine}) {
+        // Results and names are shown as they are, never as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+    }
+
+    FNext = new QPushButton(this);
+    FNext->setObjectName(QStringLiteral("VictoryNext"));
+    FPlayAgain = new QPushButton(this);
+    FPlayAgain->setObjectName(QStringLiteral("VictoryPlayAgain"));
+    FClose = new QPushButton(this);
+    FClose->setObjectName(QStringLiteral("VictoryClose"));
+    connect(FNext, &QPushButton::clicked, this, [this] {
+        if (FNextCommand && FNextCommand->isEnabled())
+            FNextCommand->trigger();
+    });
+    connect(FPlayAgain, &QPushButton::clicked, this, [this] {
+        if (FPlayAgainCommand && FPlayAgainCommand->isEnabled())
+            FPlayAgainCommand->trigger();
+    });
+    connect(FClose, &QPushButton::clicked, this, &TVictoryPanel::Close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(FNext);
+    buttons->addWidget(FPlayAgain);
+    buttons->addWidget(FClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setSpacing(10);
+    layout->addWidget(FTitle);
+    layout->addWidget(FLines);
+    layout->addWidget(FBestLine);
+    layout->addLayout(buttons);
+    RetranslateUi();
+    hide();
+}
+
+void TVictoryPanel::SetCommands(QAction *next, QAction *playAgain)
+{
+    FNextCommand = next;
+    FPlayAgainCommand = playAgain;
+    for (auto [command, button] : {std::pair{next, FNext}, std::pair{playAgain, FPlayAgain}}) {
+        button->setEnabled(command->isEnabled());
+        connect(command, &QAction::changed, button, [command, button] { button->setEnabled(command->isEnabled()); });
+    }
+}
+
+void TVictoryPanel::ShowSummary(const TVictorySummary &summary)
+{
+    FSummary = summary;
+    ShowTexts();
+}
+
+QString TVictoryPanel::Text() const
+{
+    QStringList lines{FTitle->text(), FLines->text()};
+    if (!FBestLine->text().isEmpty())
+        lines << FBestLine->text();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TVictoryPanel::ShowTexts()
+{
+    const TPlayResult &result = FSummary.Result;
+    FTitle->setText(tr("Solved!"));
+    QStringList lines;
+    if (FSummary.BySolution) {
+        lines << TMessages::Translate("Solved by the shown solution");
+        FBestLine->clear();
+    } else {
+        lines << TMessages::Translate("Moves: %1").arg(result.Moves);
+        if (result.Par)
+            lines << tr("Par: %1").arg(*result.Par);
+        lines << TMessages::Translate("Time: %1").arg(PlayTimeText(result.Milliseconds));
+        lines << TMessages::Translate("Hints: %1").arg(result.Hints);
+        if (!FSummary.Best)
+            FBestLine->setText(tr("Your first solve of this puzzle"));
+        else if (FSummary.NewBest())
+            FBestLine->setText(tr("A new best!"));
+        else
+            FBestLine->setText(tr("Best: %1").arg(PlayResultText(*FSummary.Best)));
+    }
+    FLines->setText(lines.join(QLatin1Char('\n')));
+    FBestLine->setVisible(!FBestLine->text().isEmpty());
+    setAccessibleDescription(Text());
+    adjustSize();
+}
+
+void TVictoryPanel::Close()
+{
+    hide();
+    emit Closed();
+}
+
+void TVictoryPanel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A button with the focus is pressed; otherwise Enter means Next.
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button != FNext)
+            button->click();
+        else
+            FNext->click();
+        return;
+    case Qt::Key_Escape:
+        Close();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void TVictoryPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QFrame::changeEvent(event);
+}
+
+void TVictoryPanel::RetranslateUi()
+{
+    setAccessibleName(tr("Puzzle solved"));
+    FNext->setText(tr("&Next Puzzle"));
+    FPlayAgain->setText(tr("Play &Again"));
+    FPlayAgain->setToolTip(tr("Tangle this puzzle and play it again"));
+    FClose->setText(tr("&Close"));
+    ShowTexts();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/QLPlayRecord.h"
+
+#include <QFrame>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+// What a victory is told with: this result, the best before it of the same
+// kind (alone or with hints), and whether the solution was played for the
+// player instead.
+struct TVictorySummary {
+    TPlayResult Result;
+    std::optional<TPlayResult> Best;
+    bool BySolution = false;
+    // No best yet, or this one beats it.
+    bool NewBest() const { return !BySolution && (!Best || Result.BetterThan(*Best)); }
+};
+
+// The panel laid over the board after a win: the result, the best and the
+// ways on. Enter goes to the next puzzle, Escape closes it; its text is its
+// accessible description, so a screen reader says it when it takes the focus.
+class TVictoryPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TVictoryPanel(QWidget *parent = nullptr);
+
+    // The buttons run these commands and are usable while they are.
+    void SetCommands(QAction *next, QAction *playAgain);
+    void ShowSummary(const TVictorySummary &summary);
+    // The lines shown, as a screen reader gets them.
+    QString Text() const;
+    QPushButton *NextButton() const { return FNext; }
+    QPushButton *PlayAgainButton() const { return FPlayAgain; }
+    QPushButton *CloseButton() const { return FClose; }
+
+signals:
+    void Closed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void RetranslateUi();
+    void ShowTexts();
+    void Close();
+
+    TVictorySummary FSummary;
+    QLabel *FTitle = nullptr;
+    QLabel *FLines = nullptr;
+    QLabel *FBestLine = nullptr;
+    QPushButton *FNext = nullptr;
+    QPushButton *FPlayAgain = nullptr;
+    QPushButton *FClose = nullptr;
+    QAction *FNextCommand = nullptr;
+    QAction *FPlayAgainCommand = nullptr;
+};
