@@ -278,6 +278,8 @@ private:
     void RevealFrame();
     void EndReveal();
     void ShowVictoryPanel();
+    // A puzzle follows the current one in the library.
+    bool HasNextPuzzle() const;
     // The puzzle changed: no reveal and no panel of an earlier win stay.
     void HideVictory();
     // The player and the desktop both let the game animate.

@@ -2,6 +2,7 @@
 
 #include "app/BoardSpeech.h"
 #include "app/BoardView.h"
+#include "app/QLOpen.h"
 #include "app/QLPauseCover.h"
 #include "app/Sounds.h"
 
@@ -239,10 +240,18 @@ void TQuiloraMainForm::ShowVictoryPanel()
     if (!FPuzzle || !FPuzzle->Solved || FPuzzle->EditMode)
         return;
     FVictoryPanel->ShowSummary(FVictorySummary);
+    FVictoryPanel->SetNextEnabled(HasNextPuzzle());
     PlaceOverlays();
     FVictoryPanel->show();
     FVictoryPanel->raise();
     FVictoryPanel->setFocus();
+}
+
+bool TQuiloraMainForm::HasNextPuzzle() const
+{
+    // Next at the last puzzle would only open it again.
+    const TOpenForm *library = FOpenForm;
+    return library && !library->IsEmpty() && library->CurrentRow() + 1 < library->RowCount();
 }
 
 void TQuiloraMainForm::HideVictory()

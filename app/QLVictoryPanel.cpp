@@ -46,7 +46,7 @@ TVictoryPanel::TVictoryPanel(QWidget *parent) : QFrame(parent)
     FClose = new QPushButton(this);
     FClose->setObjectName(QStringLiteral("VictoryClose"));
     connect(FNext, &QPushButton::clicked, this, [this] {
-        if (FNextCommand && FNextCommand->isEnabled())
+        if (FNext->isEnabled() && FNextCommand && FNextCommand->isEnabled())
             FNextCommand->trigger();
     });
     connect(FPlayAgain, &QPushButton::clicked, this, [this] {
@@ -74,10 +74,14 @@ void TVictoryPanel::SetCommands(QAction *next, QAction *playAgain)
 {
     FNextCommand = next;
     FPlayAgainCommand = playAgain;
-    for (auto [command, button] : {std::pair{next, FNext}, std::pair{playAgain, FPlayAgain}}) {
-        button->setEnabled(command->isEnabled());
-        connect(command, &QAction::changed, button, [command, button] { button->setEnabled(command->isEnabled()); });
-    }
+    FPlayAgain->setEnabled(playAgain->isEnabled());
+    connect(playAgain, &QAction::changed, FPlayAgain,
+            [this] { FPlayAgain->setEnabled(FPlayAgainCommand->isEnabled()); });
+}
+
+void TVictoryPanel::SetNextEnabled(bool enabled)
+{
+    FNext->setEnabled(enabled);
 }
 
 void TVictoryPanel::ShowSummary(const TVictorySummary &summary)

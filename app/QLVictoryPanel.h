@@ -29,8 +29,10 @@ class TVictoryPanel : public QFrame
 public:
     explicit TVictoryPanel(QWidget *parent = nullptr);
 
-    // The buttons run these commands and are usable while they are.
+    // The buttons run these commands; Play Again is usable while its command
+    // is, Next while the window says there is a next puzzle.
     void SetCommands(QAction *next, QAction *playAgain);
+    void SetNextEnabled(bool enabled);
     void ShowSummary(const TVictorySummary &summary);
     // The lines shown, as a screen reader gets them.
     QString Text() const;

@@ -1,0 +1,339 @@
+#include "MainTestSupport.h"
+
+#include "app/BoardView.h"
+#include "app/QLPauseCover.h"
+#include "app/QLPlayRecord.h"
+#include "app/QLVictoryPanel.h"
+#include "app/Sounds.h"
+#include "engine/QLSolver.h"
+#include "support/CaseName.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace
+{
+
+// Two library puzzles, Alpha and Beta, each one move from solved: the first
+// row stands one place right of home.
+class VictoryTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        for (const QString &name : {Alpha, Beta})
+            MakeLibraryPuzzle(Folder, name, 2, 3, [](TBody &body) { body.Shift(BoardPoint(1, 1), BoardPoint(2, 1)); });
+    }
+    void TearDown() override
+    {
+        QApplication::setEffectEnabled(Qt::UI_General, false);
+        MainWindowTest::TearDown();
+    }
+    void Restart(const QString &argument = QString())
+    {
+        if (Form) {
+            Form->close();
+            Form.reset();
+        }
+        Start(argument);
+        ASSERT_TRUE(Form->Puzzle());
+        Form->PlayClock().SetTimeSource([this] { return Now; });
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Idle();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : Form.get();
+        QTest::keyClick(target, key, modifiers);
+        Idle();
+    }
+    // The one move back home, from the keyboard.
+    void SolveWithOneMove()
+    {
+        Form->Puzzle()->Cursor = BoardPoint(1, 1);
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+        ASSERT_TRUE(Form->Puzzle()->Solved);
+    }
+    void PlayToTheEnd()
+    {
+        for (const TLineShift &move : SolveBoard(Form->Puzzle()->Body)) {
+            const bool row = move.Line == TLineKind::Row;
+            Form->Puzzle()->Cursor = row ? BoardPoint(1, move.Index) : BoardPoint(move.Index, 1);
+            const Qt::Key key =
+                row ? (move.Cells > 0 ? Qt::Key_Right : Qt::Key_Left) : (move.Cells > 0 ? Qt::Key_Down : Qt::Key_Up);
+            for (int cell = 0; cell < std::abs(move.Cells); ++cell)
+                Key(key, Qt::ShiftModifier);
+        }
+        ASSERT_TRUE(Form->Puzzle()->Solved);
+    }
+    TVictoryPanel *Panel() const { return Form->VictoryPanel(); }
+    QString Status() const { return Form->PlayStatus()->text(); }
+
+    const QString Alpha = QStringLiteral("Alpha"), Beta = QStringLiteral("Beta");
+    qint64 Now = 1'000'000;
+};
+
+TEST_F(VictoryTest, AWinShowsThePanelWithTheResultTheBestAndTheVictorySoundAndGivesItTheFocus)
+{
+    Restart();
+    ASSERT_EQ(Form->Puzzle()->Name, Alpha);
+    EXPECT_FALSE(Panel()->isVisible());
+    const int sounds = Form->Sound(TQuiloraMainForm::VictorySound).Requests();
+    SolveWithOneMove();
+    EXPECT_EQ(Form->Sound(TQuiloraMainForm::VictorySound).Requests(), sounds + 1);
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_TRUE(Panel()->hasFocus());
+    EXPECT_EQ(Panel()->Text(),
+              QStringLiteral("Solved!\nMoves: 1\nTime: 0:00\nHints: 0\nYour first solve of this puzzle"));
+    // A screen reader gets the same lines when the panel takes the focus.
+    EXPECT_EQ(Panel()->accessibleDescription(), Panel()->Text());
+    EXPECT_FALSE(Panel()->accessibleName().isEmpty());
+    // The panel lies over the board, inside the board area.
+    EXPECT_TRUE(Form->BoardArea()->contentsRect().contains(Panel()->geometry()));
+    Shot("victory");
+
+    // Played again in more moves and more time: the best is named, not beaten.
+    Key(Qt::Key_Escape);
+    Run("InitialAction");
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Now += 4'000;
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_TRUE(Panel()->Text().contains(QStringLiteral("Time: 0:04"))) << Panel()->Text().toStdString();
+    EXPECT_TRUE(Panel()->Text().endsWith(QStringLiteral("Best: 1 move, 0:00"))) << Panel()->Text().toStdString();
+}
+
+TEST_F(VictoryTest, EscapeClosesPlayAgainTanglesAndEnterGoesOnToTheNextPuzzle)
+{
+    Restart();
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_TRUE(Form->BoardView()->hasFocus());
+    EXPECT_TRUE(Form->Puzzle()->Solved);
+
+    // The panel of the next win: Play Again is Tangle.
+    Run("InitialAction");
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    QTest::mouseClick(Panel()->PlayAgainButton(), Qt::LeftButton);
+    Idle();
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_FALSE(Form->Puzzle()->Solved);
+    EXPECT_TRUE(Form->Puzzle()->Tangled);
+    EXPECT_EQ(Form->Puzzle()->Name, Alpha);
+
+    PlayToTheEnd();
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_TRUE(Panel()->NextButton()->isEnabled());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Form->Puzzle()->Name, Beta);
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_FALSE(Form->Puzzle()->Solved);
+
+    // At the end of the library there is no next puzzle: Enter leaves the panel as it is.
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_FALSE(Panel()->NextButton()->isEnabled());
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(Form->Puzzle()->Name, Beta);
+    EXPECT_TRUE(Panel()->isVisible());
+    QTest::mouseClick(Panel()->CloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(Panel()->isVisible());
+}
+
+TEST_F(VictoryTest, TheRevealRunsWhereAnimationsAreOnAndEndsInThePlainPictureBeforeThePanel)
+{
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    Restart();
+    SolveWithOneMove();
+    EXPECT_TRUE(Form->Revealing());
+    EXPECT_FALSE(Panel()->isVisible());
+    for (int wait = 0; wait < 100 && Form->Revealing(); ++wait)
+        QTest::qWait(20);
+    ASSERT_FALSE(Form->Revealing());
+    Idle();
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_TRUE(Panel()->hasFocus());
+    // What the reveal left is exactly the solved board the puzzle draws.
+    const QImage revealed = Form->BoardView()->Bitmap().Image().copy();
+    Form->Puzzle()->Redraw();
+    EXPECT_EQ(Form->BoardView()->Bitmap().Image(), revealed);
+
+    // The player's own switch skips it.
+    Key(Qt::Key_Escape);
+    A("mAnimations")->trigger();
+    Run("InitialAction");
+    SolveWithOneMove();
+    EXPECT_FALSE(Form->Revealing());
+    EXPECT_TRUE(Panel()->isVisible());
+}
+
+TEST_F(VictoryTest, ARevealIsCutShortByTheNextPuzzle)
+{
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    Restart();
+    SolveWithOneMove();
+    ASSERT_TRUE(Form->Revealing());
+    Run("NextPuzzleAction");
+    EXPECT_FALSE(Form->Revealing());
+    EXPECT_EQ(Form->Puzzle()->Name, Beta);
+    QTest::qWait(TVictoryReveal::TotalMilliseconds + 50);
+    Idle();
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_FALSE(Form->Puzzle()->Solved);
+}
+
+TEST_F(VictoryTest, PauseCoversTheBoardStopsTheClockAndAnyKeyOrClickGoesOn)
+{
+    Restart();
+    EXPECT_TRUE(A("PauseAction")->isEnabled());
+    Form->Puzzle()->Cursor = BoardPoint(1, 2);
+    Key(Qt::Key_Right, Qt::ShiftModifier); // the first move starts the clock
+    ASSERT_TRUE(Form->PlayClock().Running());
+    Now += 3'000;
+
+    Key(Qt::Key_P);
+    ASSERT_TRUE(Form->Paused());
+    EXPECT_TRUE(A("PauseAction")->isChecked());
+    EXPECT_TRUE(Form->PauseCover()->isVisible());
+    EXPECT_TRUE(Form->PauseCover()->hasFocus());
+    EXPECT_EQ(Form->PauseCover()->geometry(), Form->BoardArea()->contentsRect());
+    EXPECT_FALSE(Form->PlayClock().Running());
+    EXPECT_FALSE(A("UndoAction")->isEnabled());
+    EXPECT_FALSE(A("HintAction")->isEnabled());
+    Shot("paused");
+    Now += 60'000;
+    Idle();
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:03"));
+
+    // A lone modifier is not a wish to go on; a key is.
+    Key(Qt::Key_Shift);
+    EXPECT_TRUE(Form->Paused());
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(Form->Paused());
+    EXPECT_FALSE(Form->PauseCover()->isVisible());
+    EXPECT_TRUE(Form->BoardView()->hasFocus());
+    EXPECT_TRUE(Form->PlayClock().Running());
+    EXPECT_FALSE(A("PauseAction")->isChecked());
+
+    // The tool bar's button pauses, a click on the cover goes on.
+    auto *button = Form->SpeedBar()->widgetForAction(A("PauseAction"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Idle();
+    ASSERT_TRUE(Form->Paused());
+    QTest::mouseClick(Form->PauseCover(), Qt::LeftButton);
+    Idle();
+    EXPECT_FALSE(Form->Paused());
+
+    // A solved puzzle has nothing to pause.
+    PlayToTheEnd();
+    Idle();
+    EXPECT_FALSE(A("PauseAction")->isEnabled());
+}
+
+TEST_F(VictoryTest, TheLastPuzzleReopensAfterARestartUnlessTheOptionIsOffOrItIsGone)
+{
+    Restart();
+    ASSERT_EQ(Form->Puzzle()->Name, Alpha);
+    EXPECT_TRUE(A("mResumeLast")->isChecked());
+    Run("NextPuzzleAction");
+    ASSERT_EQ(Form->Puzzle()->Name, Beta);
+    Form->Puzzle()->Cursor = BoardPoint(1, 2);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Fake.Answers << QMessageBox::Yes; // keep the changed position
+    Restart();
+    EXPECT_EQ(Form->Puzzle()->Name, Beta);
+    EXPECT_EQ(Form->Puzzle()->MoveCount(), 1); // with its saved position
+
+    // A puzzle named on the command line still wins.
+    Restart(TPuzzle::LibraryFileName(Alpha));
+    EXPECT_EQ(Form->Puzzle()->Name, Alpha);
+
+    Restart();
+    ASSERT_EQ(Form->Puzzle()->Name, Alpha);
+    Run("NextPuzzleAction");
+    A("mResumeLast")->trigger();
+    Restart();
+    EXPECT_FALSE(A("mResumeLast")->isChecked());
+    EXPECT_EQ(Form->Puzzle()->Name, Alpha);
+
+    A("mResumeLast")->trigger();
+    Run("NextPuzzleAction");
+    ASSERT_EQ(Form->Puzzle()->Name, Beta);
+    Form->close();
+    Form.reset();
+    ASSERT_TRUE(QFile::remove(TPuzzle::LibraryFileName(Beta)));
+    Restart();
+    EXPECT_EQ(Form->Puzzle()->Name, Alpha);
+}
+
+TEST_F(VictoryTest, F11AndTheViewMenuToggleFullScreenWithItsCheckMarkAndEscapeKeepsIt)
+{
+    Restart();
+    EXPECT_FALSE(A("FullScreenAction")->isChecked());
+    QTest::keySequence(Form.get(), QKeySequence(Qt::Key_F11));
+    Idle();
+    EXPECT_TRUE(Form->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_TRUE(A("FullScreenAction")->isChecked());
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(Form->windowState().testFlag(Qt::WindowFullScreen));
+    Run("FullScreenAction");
+    EXPECT_FALSE(Form->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_FALSE(A("FullScreenAction")->isChecked());
+}
+
+TEST_F(VictoryTest, CtrlTTanglesASolvedPuzzleToPlayItAgain)
+{
+    Restart();
+    SolveWithOneMove();
+    QTest::keySequence(Form.get(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    Idle();
+    EXPECT_FALSE(Form->Puzzle()->Solved);
+    EXPECT_TRUE(Form->Puzzle()->Tangled);
+    EXPECT_FALSE(Panel()->isVisible());
+}
+
+// The panel's lines for every kind of win.
+struct TPanelCase : CaseName::TCase {
+    TVictorySummary Summary;
+    const char *Text;
+};
+
+class VictoryPanelTexts : public testing::TestWithParam<TPanelCase>
+{
+};
+
+TEST_P(VictoryPanelTexts, NameTheResultTheParWhenKnownAndTheBest)
+{
+    TVictoryPanel panel;
+    panel.ShowSummary(GetParam().Summary);
+    EXPECT_EQ(panel.Text(), QString::fromUtf8(GetParam().Text));
+    EXPECT_EQ(panel.accessibleDescription(), panel.Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, VictoryPanelTexts,
+    testing::Values(TPanelCase{{"FirstWithPar"},
+                               {TPlayResult(12, 65'400, 0, 9), std::nullopt},
+                               "Solved!\nMoves: 12\nPar: 9\nTime: 1:05\nHints: 0\nYour first solve of this puzzle"},
+                    TPanelCase{{"NewBest"},
+                               {TPlayResult(10, 30'000, 2, 9), TPlayResult(11, 20'000, 1, 9)},
+                               "Solved!\nMoves: 10\nPar: 9\nTime: 0:30\nHints: 2\nA new best!"},
+                    TPanelCase{{"NotTheBest"},
+                               {TPlayResult(8, 9'000), TPlayResult(8, 5'000)},
+                               "Solved!\nMoves: 8\nTime: 0:09\nHints: 0\nBest: 8 moves, 0:05"},
+                    TPanelCase{{"BySolution"},
+                               {TPlayResult(3, 1'000), std::nullopt, true},
+                               "Solved!\nSolved by the shown solution"}),
+    CaseName::ByName());
+
+} // namespace
