@@ -92,9 +92,9 @@ QPoint HotSpotOf(const QImage &image)
     return QPoint(x, y);
 }
 
-const char *const IconCommands[] = {
-    "NewAction",    "OpenAction", "SaveAction",        "CreateGiftAction",     "GridAction",
-    "TangleAction", "HintAction", "DescriptionAction", "PreviousPuzzleAction", "NextPuzzleAction"};
+const char *const IconCommands[] = {"NewAction",         "OpenAction",           "SaveAction",      "CreateGiftAction",
+                                    "GridAction",        "TangleAction",         "HintAction",      "PauseAction",
+                                    "DescriptionAction", "PreviousPuzzleAction", "NextPuzzleAction"};
 
 } // namespace
 

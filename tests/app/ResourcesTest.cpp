@@ -74,11 +74,12 @@ TEST(GameCursors, UnknownNameGivesTheArrow)
 
 TEST(CommandIcons, EveryToolBarCommandHasBothSizesAndADisabledLook)
 {
-    const QStringList toolBar = {
-        QStringLiteral("NewAction"),        QStringLiteral("OpenAction"),        QStringLiteral("SaveAction"),
-        QStringLiteral("CreateGiftAction"), QStringLiteral("GridAction"),        QStringLiteral("TangleAction"),
-        QStringLiteral("HintAction"),       QStringLiteral("DescriptionAction"), QStringLiteral("PreviousPuzzleAction"),
-        QStringLiteral("NextPuzzleAction")};
+    const QStringList toolBar = {QStringLiteral("NewAction"),         QStringLiteral("OpenAction"),
+                                 QStringLiteral("SaveAction"),        QStringLiteral("CreateGiftAction"),
+                                 QStringLiteral("GridAction"),        QStringLiteral("TangleAction"),
+                                 QStringLiteral("HintAction"),        QStringLiteral("PauseAction"),
+                                 QStringLiteral("DescriptionAction"), QStringLiteral("PreviousPuzzleAction"),
+                                 QStringLiteral("NextPuzzleAction")};
     EXPECT_EQ(CommandIconNames(), toolBar);
     for (const QString &name : toolBar) {
         SCOPED_TRACE(name.toStdString());

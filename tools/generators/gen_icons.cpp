@@ -309,6 +309,21 @@ void DrawStep(QPainter &p, bool forward)
     p.drawPath(head);
 }
 
+// Two bars on a disc: the game stands still.
+void DrawPause(QPainter &p)
+{
+    QRadialGradient shade(QPointF(13, 10), 16);
+    shade.setColorAt(0, gen::Teal.fill.lighter(118));
+    shade.setColorAt(1, gen::Teal.fill);
+    p.setPen(EdgePen(gen::Teal.edge));
+    p.setBrush(shade);
+    p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(11, 9.5, 3.6, 13), 1.2, 1.2);
+    p.drawRoundedRect(QRectF(17.4, 9.5, 3.6, 13), 1.2, 1.2);
+}
+
 // A lit bulb: the next move, shown.
 void DrawHint(QPainter &p)
 {
@@ -352,6 +367,7 @@ const std::map<QString, Painter> &CommandPainters()
         {QStringLiteral("GridAction"), DrawGrid},
         {QStringLiteral("TangleAction"), DrawTangle},
         {QStringLiteral("HintAction"), DrawHint},
+        {QStringLiteral("PauseAction"), DrawPause},
         {QStringLiteral("DescriptionAction"), DrawDescription},
         {QStringLiteral("PreviousPuzzleAction"), [](QPainter &p) { DrawStep(p, false); }},
         {QStringLiteral("NextPuzzleAction"), [](QPainter &p) { DrawStep(p, true); }},
