@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <QTimer>
 
 // The board under the pointer: hover, catch, drag in steps, release, advice
@@ -173,8 +174,12 @@ void TQuiloraMainForm::CheckVictory()
 
 bool TQuiloraMainForm::AnimationsWanted() const
 {
-    // The desktop's switch for its own effects, and the player's.
-    return Checked(QStringLiteral("mAnimations")) && QApplication::isEffectEnabled(Qt::UI_General);
+    // The desktop's theme names the effects it wants: a theme that turns its
+    // animations off clears them all. Many themes name hover effects only and
+    // leave animations to the program, so either counts as a yes.
+    const bool desktop =
+        QApplication::isEffectEnabled(Qt::UI_General) || QGuiApplication::styleHints()->useHoverEffects();
+    return desktop && Checked(QStringLiteral("mAnimations"));
 }
 
 std::optional<TSettlingLine> TQuiloraMainForm::SettlingLine() const

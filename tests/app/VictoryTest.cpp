@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QToolBar>
 
 namespace
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         QApplication::setEffectEnabled(Qt::UI_General, false);
+        QGuiApplication::styleHints()->setUseHoverEffects(false);
         MainWindowTest::TearDown();
     }
     void Restart(const QString &argument = QString())
@@ -178,7 +180,8 @@ TEST_F(VictoryTest, TheRevealRunsWhereAnimationsAreOnAndEndsInThePlainPictureBef
 
 TEST_F(VictoryTest, ARevealIsCutShortByTheNextPuzzle)
 {
-    QApplication::setEffectEnabled(Qt::UI_General, true);
+    // A theme that names hover effects only leaves the animation to the game.
+    QGuiApplication::styleHints()->setUseHoverEffects(true);
     Restart();
     SolveWithOneMove();
     ASSERT_TRUE(Form->Revealing());
