@@ -306,10 +306,13 @@ void TQuiloraMainForm::PlaceOverlays()
 {
     const QRect area = FBoardArea->contentsRect();
     FPauseCover->setGeometry(area);
+    // The panel keeps the revealed picture in view where it can: below a small
+    // board, over the foot of one that fills the area.
     const QSize panel = FVictoryPanel->sizeHint().boundedTo(area.size());
-    FVictoryPanel->setGeometry(QRect(
-        QPoint(area.left() + (area.width() - panel.width()) / 2, area.top() + (area.height() - panel.height()) / 2),
-        panel));
+    constexpr int Margin = 12;
+    const int below = FBoardView->geometry().bottom() + Margin;
+    const int top = std::max(area.top(), std::min(below, area.bottom() - Margin - panel.height()));
+    FVictoryPanel->setGeometry(QRect(QPoint(area.left() + (area.width() - panel.width()) / 2, top), panel));
 }
 
 void TQuiloraMainForm::AnnounceLineMoved()

@@ -26,6 +26,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        // The panel comes at once unless a test lets the desktop animate.
+        QApplication::setEffectEnabled(Qt::UI_General, false);
+        QGuiApplication::styleHints()->setUseHoverEffects(false);
         for (const QString &name : {Alpha, Beta})
             MakeLibraryPuzzle(Folder, name, 2, 3, [](TBody &body) { body.Shift(BoardPoint(1, 1), BoardPoint(2, 1)); });
     }
