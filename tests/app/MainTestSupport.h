@@ -5,6 +5,7 @@
 #include "app/QLSettings.h"
 #include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
+#include "engine/QLSolver.h"
 #include "storage/QLLibrary.h"
 #include "storage/QLSaving.h"
 #include "support/TestFolder.h"
@@ -78,6 +79,20 @@ inline void WhenModal(const std::function<void(QWidget *)> &answer)
         answer(modal);
     });
     timer->start();
+}
+
+// Plays the solver's moves with Shift and the arrows, as a player would;
+// shift sends one key with Shift held.
+inline void PlaySolutionByKeys(TQuiloraMainForm &form, const std::function<void(Qt::Key)> &shift)
+{
+    for (const TLineShift &move : SolveBoard(form.Puzzle()->Body)) {
+        const bool row = move.Line == TLineKind::Row;
+        form.Puzzle()->Cursor = row ? BoardPoint(1, move.Index) : BoardPoint(move.Index, 1);
+        const Qt::Key key =
+            row ? (move.Cells > 0 ? Qt::Key_Right : Qt::Key_Left) : (move.Cells > 0 ? Qt::Key_Down : Qt::Key_Up);
+        for (int cell = 0; cell < std::abs(move.Cells); ++cell)
+            shift(key);
+    }
 }
 
 // A picture with a different colour in every region, so every cell differs.

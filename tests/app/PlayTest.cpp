@@ -55,17 +55,9 @@ protected:
         Idle();
     }
     int Id(int column, int row) const { return TBody::At(Form->Puzzle()->Body.Current, column, row).Id; }
-    // Plays the solver's moves with the keyboard, as a player would.
     void PlayToTheEnd()
     {
-        for (const TLineShift &move : SolveBoard(Form->Puzzle()->Body)) {
-            const bool row = move.Line == TLineKind::Row;
-            Form->Puzzle()->Cursor = row ? BoardPoint(1, move.Index) : BoardPoint(move.Index, 1);
-            const Qt::Key key =
-                row ? (move.Cells > 0 ? Qt::Key_Right : Qt::Key_Left) : (move.Cells > 0 ? Qt::Key_Down : Qt::Key_Up);
-            for (int cell = 0; cell < std::abs(move.Cells); ++cell)
-                Key(key, Qt::ShiftModifier);
-        }
+        PlaySolutionByKeys(*Form, [this](Qt::Key key) { Key(key, Qt::ShiftModifier); });
     }
     QString Status() const { return Form->PlayStatus()->text(); }
     int MoveSounds() const { return Form->Sound(TQuiloraMainForm::MoveSound).Requests(); }

@@ -66,14 +66,7 @@ protected:
     }
     void PlayToTheEnd()
     {
-        for (const TLineShift &move : SolveBoard(Form->Puzzle()->Body)) {
-            const bool row = move.Line == TLineKind::Row;
-            Form->Puzzle()->Cursor = row ? BoardPoint(1, move.Index) : BoardPoint(move.Index, 1);
-            const Qt::Key key =
-                row ? (move.Cells > 0 ? Qt::Key_Right : Qt::Key_Left) : (move.Cells > 0 ? Qt::Key_Down : Qt::Key_Up);
-            for (int cell = 0; cell < std::abs(move.Cells); ++cell)
-                Key(key, Qt::ShiftModifier);
-        }
+        PlaySolutionByKeys(*Form, [this](Qt::Key key) { Key(key, Qt::ShiftModifier); });
         ASSERT_TRUE(Form->Puzzle()->Solved);
     }
     TVictoryPanel *Panel() const { return Form->VictoryPanel(); }
