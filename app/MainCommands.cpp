@@ -436,6 +436,9 @@ void TQuiloraMainForm::InitialActionExecute()
         return;
     ReleaseCatch();
     FPuzzle->ToInitialPosition();
+    // It counts as a move, so the clock starts with it too; no line moved.
+    FMoveMade = true;
+    FLastLine.reset();
 }
 
 void TQuiloraMainForm::UndoActionExecute()

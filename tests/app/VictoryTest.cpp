@@ -239,6 +239,15 @@ TEST_F(VictoryTest, PauseCoversTheBoardStopsTheClockAndAnyKeyOrClickGoesOn)
     EXPECT_FALSE(A("PauseAction")->isEnabled());
 }
 
+TEST_F(VictoryTest, InitialPositionIsAMoveAndStartsTheClockButAHintDoesNot)
+{
+    Restart();
+    Run("HintAction");
+    EXPECT_FALSE(Form->PlayClock().Running());
+    Run("InitialAction");
+    EXPECT_TRUE(Form->PlayClock().Running());
+}
+
 TEST_F(VictoryTest, TheLastPuzzleReopensAfterARestartUnlessTheOptionIsOffOrItIsGone)
 {
     Restart();
