@@ -106,6 +106,8 @@ public:
     // tile; only the area changes, never the menus, tool bar or dialogs.
     void SetEditing(bool editing);
     bool Editing() const { return FEditing; }
+    // The paper the area is covered with, light or dark as the style is.
+    const QPixmap &Paper() const { return FTile; }
 
 signals:
     void Resized();

@@ -1,12 +1,12 @@
 #include "app/QLPauseCover.h"
 
-#include "app/QLResources.h"
+#include "app/BoardView.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-TPauseCover::TPauseCover(QWidget *parent) : QWidget(parent), FPaper(BoardBackgroundTile())
+TPauseCover::TPauseCover(TBoardArea *area) : QWidget(area), FArea(area)
 {
     setObjectName(QStringLiteral("PauseCover"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,10 +18,12 @@ TPauseCover::TPauseCover(QWidget *parent) : QWidget(parent), FPaper(BoardBackgro
 void TPauseCover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (FPaper.isNull())
-        painter.fillRect(rect(), palette().window());
+    // The paper lines up with the area's own around the cover.
+    const QPixmap &paper = FArea->Paper();
+    if (paper.isNull())
+        painter.fillRect(rect(), palette().dark());
     else
-        painter.drawTiledPixmap(rect(), FPaper);
+        painter.drawTiledPixmap(rect(), paper, pos());
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 3);
     big.setBold(true);
@@ -30,8 +32,8 @@ void TPauseCover::paintEvent(QPaintEvent *)
     QRect word = rect();
     word.setBottom(rect().center().y() + bigMetrics.ascent() / 2);
     word.setTop(word.bottom() - bigMetrics.height());
-    // Dark ink on the light paper, whatever the style's colours.
-    painter.setPen(QColor(60, 60, 60));
+    // The paper is light or dark as the style is, and so is the style's ink.
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(word, Qt::AlignHCenter | Qt::AlignBottom, tr("Paused"));
     painter.setFont(font());
     QRect below = rect();
@@ -64,6 +66,8 @@ void TPauseCover::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    if (event->type() == QEvent::PaletteChange)
+        update();
     QWidget::changeEvent(event);
 }
 

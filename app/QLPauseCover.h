@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
-// Lies over the whole board area while the game is paused: the paper and the
-// word "Paused", so a pause cannot be used to study the board. Any key or
-// click on it asks to go on.
+class TBoardArea;
+
+// Lies over the whole board area while the game is paused: the area's paper
+// and the word "Paused", so a pause cannot be used to study the board. Any key
+// or click on it asks to go on.
 class TPauseCover : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPauseCover(QWidget *parent = nullptr);
+    explicit TPauseCover(TBoardArea *area);
 
 signals:
     void ResumeRequested();
@@ -24,5 +25,5 @@ protected:
 private:
     void RetranslateUi();
 
-    QPixmap FPaper;
+    TBoardArea *FArea;
 };
