@@ -248,6 +248,29 @@ TEST_F(VictoryTest, InitialPositionIsAMoveAndStartsTheClockButAHintDoesNot)
     EXPECT_TRUE(Form->PlayClock().Running());
 }
 
+TEST_F(VictoryTest, InADarkStyleThePauseCoverIsDarkPaperWithLightInk)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(45, 45, 48));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(236, 232, 224));
+    QApplication::setPalette(dark);
+    Restart();
+    Run("PauseAction");
+    ASSERT_TRUE(Form->Paused());
+    const QImage cover = Form->PauseCover()->grab().toImage();
+    Shot("paused-dark");
+    QApplication::setPalette(before);
+    // Paper in a corner, ink somewhere in the middle.
+    EXPECT_LT(qGray(cover.pixel(5, 5)), 100);
+    int light = 0;
+    for (int x = 0; x < cover.width(); ++x)
+        light += qGray(cover.pixel(x, cover.height() / 2 - 4)) > 180 ? 1 : 0;
+    EXPECT_GT(light, 0);
+}
+
 TEST_F(VictoryTest, TheLastPuzzleReopensAfterARestartUnlessTheOptionIsOffOrItIsGone)
 {
     Restart();
