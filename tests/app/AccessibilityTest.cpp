@@ -2,6 +2,7 @@
 
 #include "app/BoardView.h"
 #include "app/QLOpen.h"
+#include "app/QLVictoryPanel.h"
 #include "support/CaseName.h"
 
 #include <QAccessible>
@@ -119,11 +120,14 @@ TEST_F(AccessibilityTest, AMoveAnUndoAHintAndAVictoryAreSpokenWithTheFocusedCell
     EXPECT_EQ(FocusName(), "Hint: row 1, 1 cell to the left. cell 2 of 6, belongs at row 1, column 1");
     Idle();
 
+    // The victory panel takes the focus and is read with what the player did.
     Key(Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_TRUE(Form->Puzzle()->Solved);
-    EXPECT_TRUE(Form->BoardView()->hasFocus());
-    EXPECT_THAT(FocusName(), testing::StartsWith("Solved in 1 move, "));
-    EXPECT_THAT(FocusName(), testing::EndsWith(". cell 1 of 6, at home"));
+    QWidget *panel = Form->VictoryPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->hasFocus());
+    EXPECT_EQ(Text(panel, QAccessible::Name), QStringLiteral("Puzzle solved"));
+    EXPECT_THAT(Text(panel, QAccessible::Description).toStdString(), testing::HasSubstr("Moves: 1"));
 }
 
 TEST_F(AccessibilityTest, ALineDraggedByThePointerIsSpokenOnceTheCellsHaveMoved)
@@ -218,13 +222,14 @@ TEST_F(AccessibilityTest, TheStatusBarReadsAsItsTextAsTheClockRuns)
     StartKeyboard();
     qint64 now = 1'000'000;
     Form->PlayClock().SetTimeSource([&now] { return now; });
+    Key(Qt::Key_Right, Qt::ShiftModifier); // the clock starts at the first move
     ASSERT_TRUE(Form->PlayClock().Running());
     for (int second = 1; second <= 3; ++second) {
         now += 1'000;
         Form->UpdatePlayStatus();
     }
-    EXPECT_EQ(Form->PlayStatus()->text(), QStringLiteral("Moves: 0    Time: 0:03"));
-    EXPECT_EQ(Text(Form->PlayStatus(), QAccessible::Name), QStringLiteral("Moves: 0    Time: 0:03"));
+    EXPECT_EQ(Form->PlayStatus()->text(), QStringLiteral("Moves: 1    Time: 0:03"));
+    EXPECT_EQ(Text(Form->PlayStatus(), QAccessible::Name), QStringLiteral("Moves: 1    Time: 0:03"));
 }
 
 TEST_F(AccessibilityTest, ToolBarButtonsAreNamedAndDescribed)
