@@ -789,13 +789,21 @@ QString UnexpectedErrorText(const std::exception &error, const TPuzzle *puzzle)
 
 void TQuiloraMainForm::Reported(const std::function<void()> &command)
 {
+    const QString failure = FailureOf(command);
+    if (!failure.isEmpty())
+        ShowError(failure);
+}
+
+QString TQuiloraMainForm::FailureOf(const std::function<void()> &command)
+{
     try {
         command();
     } catch (const TQuiloraError &error) {
-        ShowError(error.Message());
+        return error.Message();
     } catch (const std::exception &error) {
-        ShowError(UnexpectedErrorText(error, FPuzzle.get()));
+        return UnexpectedErrorText(error, FPuzzle.get());
     }
+    return {};
 }
 
 void TQuiloraMainForm::ShowError(const QString &message)

@@ -3,6 +3,7 @@
 #include "app/QLPlayRecord.h"
 #include "app/QLSingleInstance.h"
 #include "app/QLVictoryPanel.h"
+#include "app/QLWhenActive.h"
 #include "engine/PuzzleHost.h"
 #include "engine/QLDragPointer.h"
 #include "engine/QLPuzzle.h"
@@ -58,6 +59,8 @@ struct TBoardChoices {
     bool operator==(const TBoardChoices &) const = default;
 };
 
+struct TTakeResult;
+
 // The game's one working window: it owns the current puzzle, shows its board and
 // offers every command.
 class TQuiloraMainForm : public QMainWindow, public TPuzzleHost
@@ -103,6 +106,9 @@ public:
     // Takes a gift file into the library, tells the player, and returns the
     // name of its first puzzle (empty when nothing was added or it failed).
     QString TakeGiftFile(const QString &fileName, bool &taken);
+    // What a hand-over has to tell or ask the player and has not yet: it
+    // waits until the player comes back to the window.
+    qsizetype HandOverWaiting() const { return FWhenActive->Waiting(); }
 
     // The stored choices in the settings file (restored on show, written on close).
     void RestoreChoices();
@@ -231,6 +237,8 @@ private:
     void Guarded(const std::function<void()> &command);
     // The same for commands that may run at any time.
     void Reported(const std::function<void()> &command);
+    // Runs a command and returns what the player reads of its failure; empty when it did not fail.
+    QString FailureOf(const std::function<void()> &command);
     void ShowError(const QString &message);
     bool Checked(const QString &name) const;
     void SetChecked(const QString &name, bool checked);
@@ -307,8 +315,17 @@ private:
     bool TakesOutsideInput() const;
     void UpdateClipboardState();
     // A dropped or handed-over file by its kind; a picture only when picturesToo.
+    // What follows taking the file and asks or tells the player runs through
+    // withPlayer, which may hold it back until the player is at the window.
+    using TWithPlayer = std::function<void(std::function<void()>)>;
     void TakeFile(const QString &fileName, bool picturesToo);
-    void TakePuzzleFile(const QString &fileName);
+    void TakeFile(const QString &fileName, bool picturesToo, const TWithPlayer &withPlayer);
+    void TakePuzzleFile(const QString &fileName, const TWithPlayer &withPlayer);
+    void AddAndOpenPuzzle(const QString &fileName, const QByteArray &bytes);
+    TTakeResult TakeGiftIntoLibrary(const QString &fileName);
+    void ShowTakeResult(const TTakeResult &result);
+    // A file a second start handed over: taken at once, told when the player is here.
+    void TakeHandedOver(const QString &fileName);
     // New from a picture file: the save question first, then the dialogs New shows.
     void NewFromPicture(const QString &fileName);
     void NewFromImage(const QImage &image, const QString &name);
@@ -395,4 +412,5 @@ private:
     QPointer<TDescriptionForm> FDescriptionForm;
     QPointer<TAboutForm> FAboutForm;
     QPointer<TGiftAimForm> FGiftAimForm;
+    TWhenActive *FWhenActive = new TWhenActive(*this);
 };

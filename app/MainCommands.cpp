@@ -673,10 +673,10 @@ TSingleInstance::THandling TQuiloraMainForm::WMCopyData(const THandOver &handOve
     if (FOpenForm && FOpenForm->isVisible())
         FOpenForm->CancelBitBtn->click();
 
-    // Forward first, so what taking the file says shows over the window.
+    // Forward first; what taking the file tells the player waits until the
+    // window is active, so it opens over the window and not on another workspace.
     BringWindowForward(*this, handOver.ActivationToken);
-    if (!handOver.Argument.isEmpty()) {
-        Guarded([this, &handOver] { TakeFile(handOver.Argument, false); });
-    }
+    if (!handOver.Argument.isEmpty())
+        TakeHandedOver(handOver.Argument);
     return TSingleInstance::THandling::Handled;
 }

@@ -12,6 +12,7 @@
 #include "engine/QLPuzzle.h"
 #include "engine/QLPuzzleFile.h"
 #include "imaging/QLPicture.h"
+#include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
 
 #include <QAction>
@@ -165,25 +166,42 @@ void TQuiloraMainForm::PastePictureActionExecute()
 
 void TQuiloraMainForm::TakeFile(const QString &fileName, bool picturesToo)
 {
+    TakeFile(fileName, picturesToo, [](const std::function<void()> &step) { step(); });
+}
+
+void TQuiloraMainForm::TakeFile(const QString &fileName, bool picturesToo, const TWithPlayer &withPlayer)
+{
     switch (KindOf(fileName)) {
     case TFileKind::Puzzle:
-        TakePuzzleFile(fileName);
+        TakePuzzleFile(fileName, withPlayer);
         return;
     case TFileKind::Picture:
         // A second start hands over what a file manager opens with the game:
         // gifts whatever their name, as ever.
         if (picturesToo) {
-            NewFromPicture(fileName);
+            withPlayer([this, fileName] { NewFromPicture(fileName); });
             return;
         }
         break;
     case TFileKind::Gift:
         break;
     }
-    bool taken = false;
-    const QString first = TakeGiftFile(fileName, taken);
-    if (taken && !first.isEmpty() && QuerySavePuzzle())
-        OpenPuzzle(first);
+    const TTakeResult result = TakeGiftIntoLibrary(fileName);
+    withPlayer([this, result] {
+        ShowTakeResult(result);
+        if (!result.FirstName.isEmpty() && QuerySavePuzzle())
+            OpenPuzzle(result.FirstName);
+    });
+}
+
+void TQuiloraMainForm::TakeHandedOver(const QString &fileName)
+{
+    const auto withPlayer = [this](std::function<void()> step) {
+        FWhenActive->Run([this, step = std::move(step)] { Reported(step); });
+    };
+    const QString failure = FailureOf([&] { TakeFile(fileName, false, withPlayer); });
+    if (!failure.isEmpty())
+        FWhenActive->Run([this, failure] { ShowError(failure); });
 }
 
 void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
@@ -214,10 +232,16 @@ void TQuiloraMainForm::NewFromImage(const QImage &image, const QString &name)
     NewFromPicture(fileName);
 }
 
-void TQuiloraMainForm::TakePuzzleFile(const QString &fileName)
+void TQuiloraMainForm::TakePuzzleFile(const QString &fileName, const TWithPlayer &withPlayer)
 {
+    // Read at once: the file may be gone by the time the player answers.
     const QByteArray bytes = ReadWholeFile(fileName, QT_TRANSLATE_NOOP("TMessages", "puzzle file"), MaxPuzzleFileSize);
     CheckPuzzleBytes(bytes, fileName);
+    withPlayer([this, fileName, bytes] { AddAndOpenPuzzle(fileName, bytes); });
+}
+
+void TQuiloraMainForm::AddAndOpenPuzzle(const QString &fileName, const QByteArray &bytes)
+{
     if (!QuerySavePuzzle())
         return;
     // A puzzle of the library itself is opened as it is, not copied beside itself.

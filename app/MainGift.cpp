@@ -140,15 +140,26 @@ void TQuiloraMainForm::CreateGiftActionExecute()
     }
 }
 
-QString TQuiloraMainForm::TakeGiftFile(const QString &fileName, bool &taken)
+TTakeResult TQuiloraMainForm::TakeGiftIntoLibrary(const QString &fileName)
 {
-    taken = false;
     const TTakeResult result = TakeGift(fileName);
-    taken = true;
     OpenForm()->FillFromLibrary();
+    return result;
+}
+
+void TQuiloraMainForm::ShowTakeResult(const TTakeResult &result)
+{
     Prompts().Message(this, TMessages::Translate("Information"), result.Message,
                       result.Damaged ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok,
                       QMessageBox::Ok);
+}
+
+QString TQuiloraMainForm::TakeGiftFile(const QString &fileName, bool &taken)
+{
+    taken = false;
+    const TTakeResult result = TakeGiftIntoLibrary(fileName);
+    taken = true;
+    ShowTakeResult(result);
     return result.FirstName;
 }
 

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/QLCompositorToken.h"
 #include "app/QLDM.h"
 #include "app/QLSingleInstance.h"
 #include "common/QLPaths.h"
@@ -87,14 +88,20 @@ int main(int argc, char *argv[])
         parser.process(core); // answers and ends the program
     }
 
+    // Read first: X11's platform takes DESKTOP_STARTUP_ID out of the environment.
+    QByteArray activationToken = LaunchActivationToken();
     QApplication application(argc, argv);
     // Wayland finds the launcher's icon and name by this.
     QApplication::setDesktopFileName(QStringLiteral("io.sourceforge.quilora.Quilora"));
     parser.process(application);
     const QString argument = HandOverArgument(parser.positionalArguments().value(0));
 
+    // Without a launcher's token the compositor may still grant one that lets
+    // the running game ask for attention.
+    if (activationToken.isEmpty())
+        activationToken = CompositorActivationToken();
     TSingleInstance instance;
-    if (instance.Start(argument, LaunchActivationToken()) == TSingleInstance::TRole::HandedOver)
+    if (instance.Start(argument, activationToken) == TSingleInstance::TRole::HandedOver)
         return 0;
     // Only the first instance: a later start waiting on the first stays easy to end.
     CatchEndSignals();

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -973,10 +974,51 @@ TEST_F(MainBoardTest, AHandOverClosesTheBrowserAndTakesTheGift)
     Run("OpenAction");
     EXPECT_TRUE(browserOpen);
     EXPECT_FALSE(Form->OpenForm()->isVisible());
+    // What the gift says waits until the main window is active again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->HandOverWaiting() == 0; }, 2000));
     ASSERT_TRUE(Form->Puzzle());
     EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Mine1"));
     ASSERT_FALSE(Fake.Shown.isEmpty());
     EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("1 fresh puzzle is added."));
+}
+
+// The player works in another window when a second start hands a file over:
+// it is taken at once and the sender answered, but what it tells the player
+// waits for the player to come back, so it never opens apart from the game.
+TEST_F(MainBoardTest, AHandOverWhileThePlayerIsAwayTellsWhenThePlayerComesBack)
+{
+    MakeLibraryPuzzle(Folder, QStringLiteral("Mine"), 2, 2);
+    Start();
+    PackGift({QStringLiteral("Mine")}, Folder.Path(QStringLiteral("handed.qlg")));
+    QDir().mkpath(Folder.Path(QStringLiteral("outside")));
+    QFile broken(Folder.Path(QStringLiteral("outside/broken.ql0")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a puzzle") > 0);
+    broken.close();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    EXPECT_EQ(Form->WMCopyData({Folder.Path(QStringLiteral("handed.qlg"))}), TSingleInstance::THandling::Handled);
+    EXPECT_EQ(Form->WMCopyData({Folder.Path(QStringLiteral("outside/broken.ql0"))}),
+              TSingleInstance::THandling::Handled);
+    Idle();
+    EXPECT_TRUE(QFileInfo::exists(Folder.Path(QStringLiteral("Mine1.ql0"))));
+    EXPECT_TRUE(Fake.Shown.isEmpty());
+    EXPECT_EQ(Form->HandOverWaiting(), 2);
+    ASSERT_TRUE(Form->Puzzle());
+    EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Mine"));
+
+    // Unless the game was really brought forward, the player comes back to it.
+    if (!Form->isActiveWindow())
+        Form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->HandOverWaiting() == 0; }, 2000));
+    ASSERT_EQ(Fake.Shown.size(), 2);
+    EXPECT_EQ(Fake.Shown[0].Text, QStringLiteral("1 fresh puzzle is added."));
+    EXPECT_EQ(Fake.Shown[1].Caption, QStringLiteral("Error"));
+    EXPECT_TRUE(Fake.Shown[1].Text.contains(QStringLiteral("broken.ql0"))) << Fake.Shown[1].Text.toStdString();
+    ASSERT_TRUE(Form->Puzzle());
+    EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Mine1"));
 }
 
 // Mail goes through xdg-email found on PATH; the tests put their own there.
