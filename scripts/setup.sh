@@ -20,9 +20,10 @@ packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
   # running the real window headless: on X, and natively on a Wayland compositor (Qt's platform,
-  # sway, its screenshots, and the scanner that builds the tests' virtual pointer)
+  # sway, its screenshots, the scanner and the protocols for the tests' virtual pointer and the
+  # activation token a second start asks for)
   xvfb xauth xdotool imagemagick
-  qt6-wayland sway grim libwayland-dev
+  qt6-wayland sway grim libwayland-dev wayland-protocols
   # the screenshots (scripts/screenshots.sh): a dark style through GTK's theme, and PNG shrinking
   qt6-gtk-platformtheme pngquant optipng
   # what a screen reader hears: a session bus, the AT-SPI registry and its Python client

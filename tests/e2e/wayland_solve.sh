@@ -38,53 +38,10 @@ tool create "$work/cells.bmp" --library "$work/Puzzles" --name Corners --split $
 tool info "$work/Puzzles/Corners.ql0" --header-only >"$work/info.json"
 tool solve "$work/Puzzles/Corners.ql0" >"$work/solution.json"
 echo "solution: $(cat "$work/solution.json")"
-mkdir -p "$work/home" "$work/run" "$work/shots"
+mkdir -p "$work/shots"
 
-# sway refuses to run as root: then the session runs as a user of its own.
-player=
-if [ "$(id -u)" -eq 0 ]; then
-    player=quilora-e2e
-    id -u "$player" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$player" ||
-        id -u "$player" >/dev/null
-    chown -R "$player:" "$work"
-fi
-chmod 700 "$work/run"
-# Becomes the command in the session: the player, a clean environment, and
-# the compositor's sockets once it has made them (set empty, they would stop
-# sway from making its own). Started with & it leaves its own process id in
-# $!, so the test's end stops the program itself.
-session_exec() {
-    set -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
-        ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY="$WAYLAND_DISPLAY"} ${SWAYSOCK:+SWAYSOCK="$SWAYSOCK"} "$@"
-    [ -z "$player" ] || set -- setpriv --reuid="$player" --regid="$player" --init-groups "$@"
-    exec "$@"
-}
-session() {
-    (session_exec "$@")
-}
-
-cat >"$work/sway.conf" <<'CONFIG'
-xwayland disable
-output * resolution 1280x1024 position 0 0 scale 1
-default_border none
-focus_follows_mouse no
-CONFIG
-WAYLAND_DISPLAY=
-SWAYSOCK=
-session_exec env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-server_pid=$!
-i=0
-until WAYLAND_DISPLAY=$(cd "$work/run" && ls wayland-? 2>/dev/null | head -n 1) && [ -n "$WAYLAND_DISPLAY" ] &&
-    SWAYSOCK=$(ls "$work/run"/sway-ipc.*.sock 2>/dev/null | head -n 1) && [ -n "$SWAYSOCK" ] &&
-    session swaymsg -t get_outputs >/dev/null 2>&1; do
-    i=$((i + 1))
-    if [ $i -gt 100 ] || ! kill -0 "$server_pid" 2>/dev/null; then
-        echo "FAIL: sway did not start"; cat "$work/sway.log"; exit 1
-    fi
-    sleep 0.1
-done
+. "$here/sway.sh"
+start_sway
 
 started=$(date +%s)
 session_exec env QT_QPA_PLATFORM=wayland "$work/quilora" >"$work/game.log" 2>&1 &
