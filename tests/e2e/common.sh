@@ -46,16 +46,22 @@ start_server() {
     done
 }
 
+# Becomes the command with the game's environment on the virtual X server:
+# the user's folders of its own too (the mail outbox lives in the cache), and
+# no other game's socket. A second start run so finds the running game.
+game_exec() {
+    mkdir -p "$work/cache" "$work/config" "$work/data" "$work/tmp"
+    exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" \
+        XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" "$@"
+}
+
 # Starts the X server and the game (with any further arguments), and waits
 # for the window "Quilora - NAME".
 start_game() {
     name=$1
     shift
     start_server
-    # The user's folders of its own too (the mail outbox lives in the cache), and no other game's socket.
-    mkdir -p "$work/cache" "$work/config" "$work/data" "$work/tmp"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
-        XDG_DATA_HOME="$work/data" TMPDIR="$work/tmp" "$work/quilora" "$@" >"$work/game.log" 2>&1 &
+    game_exec "$work/quilora" "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     i=0
     until window=$(xdotool search --name "^Quilora - $name\$" 2>/dev/null | head -n 1) && [ -n "$window" ]; do
