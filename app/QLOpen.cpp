@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "app/QLOpenTable.h"
+#include "app/QLPlayRecord.h"
 #include "common/LangChanger.h"
 #include "storage/QLLibrary.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -31,6 +34,8 @@ constexpr int ThumbnailWidth = 294;
 constexpr int ThumbnailHeight = 188;
 constexpr int MaxSortFieldList = 64;
 constexpr int MaxNameLength = 64;
+// Rows the grid shows when the browser opens for the first time.
+constexpr int FirstShownRows = 12;
 } // namespace
 
 TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
@@ -133,8 +138,10 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     form->addWidget(RxDBGrid, 1);
     form->addLayout(bottom);
 
-    // The width is fixed (see FitWidth); the grid takes whatever height the player gives.
+    // The width is fixed (see FitWidth); the grid takes whatever height the
+    // player gives, and that height is kept from one run to the next.
     setMinimumHeight(Scaled(FormMinHeight));
+    SetRemembersSize(true);
     resize(Scaled(FormWidth), Scaled(FormHeight));
 
     QItemSelectionModel *cursor = RxDBGrid->selectionModel();
@@ -155,6 +162,22 @@ TOpenForm::TOpenForm(QWidget *parent) : TPlacedDialog(parent)
     UpdateActions();
     RetranslateUi();
     SetMode(TMode::Open);
+    FitRows();
+}
+
+void TOpenForm::FitRows()
+{
+    // Tall enough for a dozen rows, where the screen has the room.
+    layout()->activate();
+    const QHeaderView *titles = RxDBGrid->horizontalHeader();
+    const int grid = titles->sizeHint().height() + FirstShownRows * RxDBGrid->verticalHeader()->defaultSectionSize() +
+                     2 * RxDBGrid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, RxDBGrid);
+    // The controls below keep their natural height; the grid takes the rest.
+    const int others = layout()->sizeHint().height() - RxDBGrid->sizeHint().height();
+    int height = std::max({Scaled(FormHeight), minimumHeight(), others + grid});
+    if (const QScreen *screen = this->screen())
+        height = std::min(height, screen->availableGeometry().height() * 9 / 10);
+    resize(width(), std::max(height, minimumHeight()));
 }
 
 void TOpenForm::RetranslateUi()
@@ -379,14 +402,23 @@ void TOpenForm::ClearSelection()
 void TOpenForm::FillFromLibrary()
 {
     const QList<TLibraryEntry> entries = ListLibrary(); // throws before the table is touched
+    // The results file is read once for all rows.
+    QHash<QString, TPuzzleRecord> records;
+    for (TPuzzleRecord &record : TPlayRecords().All())
+        records.insert(record.Puzzle, std::move(record));
     QList<TPuzzleRow> rows;
     rows.reserve(entries.size());
-    for (int i = 0; i < int(entries.size()); ++i)
-        rows.append(TPuzzleTable::RowFromEntry(entries[i], i));
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const auto record = records.constFind(entries[i].Name);
+        rows.append(TPuzzleTable::RowFromEntry(entries[i], i, record != records.cend() ? &*record : nullptr));
+    }
 
     FAfterScrollAttached = false;
     PuzzleRxMD->Fill(rows);
-    RxDBGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // listing order again
+    // Listing order again.
+    FSortColumn = -1;
+    FSortOrder = Qt::AscendingOrder;
+    RxDBGrid->horizontalHeader()->setSortIndicator(FSortColumn, FSortOrder);
     if (IsEmpty()) {
         FAtBeginning = FAtEnd = true;
     } else {
@@ -552,12 +584,15 @@ void TOpenForm::SortByTitle(int column)
             FSortFieldList.chop(1);
         while (!FSortFieldList.isEmpty() && !FSortFieldList.endsWith(QLatin1Char(';')));
     }
+    // A second click on the title the rows are sorted by turns the order round.
+    FSortOrder = FSortColumn == column && FSortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    FSortColumn = column;
     QList<int> fields;
     for (const QString &name : FSortFieldList.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (const int field = TPuzzleTable::FieldByName(name); field >= 0)
             fields.append(field);
-    PuzzleRxMD->SortOnFields(fields);
-    RxDBGrid->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    PuzzleRxMD->SortOnFields(fields, FSortOrder);
+    RxDBGrid->horizontalHeader()->setSortIndicator(column, FSortOrder);
     if (!IsEmpty())
         FAtBeginning = FAtEnd = false; // the current row may now stand anywhere
     if (RxDBGrid->currentIndex().isValid())

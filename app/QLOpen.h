@@ -60,7 +60,8 @@ public:
     static bool ValidateName(const QString &name);
     // "Name;Type;..." built by title clicks, the latest first, at most 64 characters.
     const QString &SortFieldList() const { return FSortFieldList; }
-    // As a click on a column's title does.
+    // As a click on a column's title does: a second click on the title the
+    // rows are sorted by reverses their order.
     void SortByTitle(int column);
     // Rows as shown, for tests and the tool.
     int RowCount() const;
@@ -94,6 +95,7 @@ private:
     void RetranslateUi();
     void ShowModeTexts();
     void FitWidth();
+    void FitRows();
     int Execute();
     void SetCurrentRow(int row);
     void CurrentRowChanged();
@@ -114,4 +116,7 @@ private:
     bool FAtBeginning = true;
     bool FAtEnd = true;
     QString FSortFieldList;
+    // The title last clicked, and the order it sorted the rows in.
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };

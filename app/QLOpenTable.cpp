@@ -1,5 +1,6 @@
 #include "app/QLOpenTable.h"
 
+#include "common/LangChanger.h"
 #include "storage/QLLibrary.h"
 
 #include <QAbstractItemView>
@@ -23,7 +24,34 @@ constexpr TFieldInfo Fields[TPuzzleTable::FieldCount] = {
     {"Type", QT_TRANSLATE_NOOP("TPuzzleTable", "Status"), 16, 89},
     {"Legend", QT_TRANSLATE_NOOP("TPuzzleTable", "Legend"), 11, 60},
     {"EffectName", QT_TRANSLATE_NOOP("TPuzzleTable", "Effect"), 22, 171},
+    // Results, not texts: nothing to cut.
+    {"Best", QT_TRANSLATE_NOOP("TPuzzleTable", "Best"), 0, 56},
+    {"Time", QT_TRANSLATE_NOOP("TPuzzleTable", "Best Time"), 0, 72},
 };
+
+bool IsResult(int field)
+{
+    return field == TPuzzleTable::fdBest || field == TPuzzleTable::fdTime;
+}
+
+// What a result column sorts on; nothing for a puzzle never solved.
+std::optional<std::pair<qint64, qint64>> ResultKey(const TPuzzleRow &row, int field)
+{
+    if (field == TPuzzleTable::fdBest && row.Best)
+        return std::pair<qint64, qint64>(row.Best->MovesOverPar(), row.Best->Milliseconds);
+    if (field == TPuzzleTable::fdTime && row.FastestTime)
+        return std::pair<qint64, qint64>(*row.FastestTime, 0);
+    return std::nullopt;
+}
+
+// "+3" over par, "0" on it; the plain moves where there is no par.
+QString BestText(const TPlayResult &best)
+{
+    if (!best.Par)
+        return QString::number(best.Moves);
+    const int over = best.MovesOverPar();
+    return over > 0 ? QLatin1Char('+') + QString::number(over) : QString::number(over);
+}
 
 QString Cut(const QString &text, int field)
 {
@@ -72,7 +100,7 @@ int TPuzzleTable::ColumnWidth(int field)
     return Fields[field].ColumnWidth;
 }
 
-TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex)
+TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex, const TPuzzleRecord *record)
 {
     TPuzzleRow row;
     row.Name = entry.Name;
@@ -82,6 +110,15 @@ TPuzzleRow TPuzzleTable::RowFromEntry(const TLibraryEntry &entry, int listIndex)
     row.EffectName = Cut(entry.EffectName, fdEffectName);
     row.Version = entry.Version;
     row.ListIndex = listIndex;
+    if (record) {
+        row.Best = record->Shown();
+        for (const std::optional<TPlayResult> &best : {record->Best, record->HintBest})
+            if (best && (!row.FastestTime || best->Milliseconds < *row.FastestTime))
+                row.FastestTime = best->Milliseconds;
+        for (const TSolve &solve : record->Solves)
+            if (!row.FastestTime || solve.Result.Milliseconds < *row.FastestTime)
+                row.FastestTime = solve.Result.Milliseconds;
+    }
     return row;
 }
 
@@ -128,11 +165,45 @@ QString TPuzzleTable::FieldText(const TPuzzleRow &row, int field) const
         return row.Legend;
     case fdEffectName:
         return row.EffectName;
+    case fdBest:
+        return row.Best ? BestText(*row.Best) : QString();
+    case fdTime:
+        return row.FastestTime ? PlayTimeText(*row.FastestTime) : QString();
     }
     return QString();
 }
 
-void TPuzzleTable::SortOnFields(const QList<int> &fields)
+QVariant TPuzzleTable::ToolTip(const TPuzzleRow &row, int field) const
+{
+    switch (field) {
+    case fdName:
+        // Long names are cut off by the column; the tip shows them whole.
+        return row.Name;
+    case fdLegend:
+        return LegendExplained();
+    case fdBest: {
+        if (!row.Best)
+            return QVariant();
+        const TPlayResult &best = *row.Best;
+        QString text = best.Par ? tr("%n moves, par %1", nullptr, best.Moves).arg(*best.Par)
+                                : tr("%n moves, par not known", nullptr, best.Moves);
+        text += QStringLiteral(", ") + PlayTimeText(best.Milliseconds);
+        if (best.Hints > 0)
+            text += QStringLiteral(", ") + TMessages::Translate("with %n hints", nullptr, best.Hints);
+        return text;
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QString TPuzzleTable::LegendExplained()
+{
+    return tr("Rows x columns of the board; \"+\" marks an added empty row or column: (3+)x(4+) is 3 rows and an "
+              "empty one by 4 columns and an empty one");
+}
+
+void TPuzzleTable::SortOnFields(const QList<int> &fields, Qt::SortOrder direction)
 {
     if (FRows.size() < 2 || fields.isEmpty())
         return;
@@ -142,11 +213,23 @@ void TPuzzleTable::SortOnFields(const QList<int> &fields)
     std::vector<int> order(size_t(FRows.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (int field : fields) {
-            const QString left = FieldText(FRows[a], field), right = FieldText(FRows[b], field);
-            int result = collator.compare(left, right);
-            if (result == 0)
-                result = QString::compare(left, right); // texts that collate alike still differ by case
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const int field = fields[i];
+            int result = 0;
+            if (IsResult(field)) {
+                const auto left = ResultKey(FRows[a], field), right = ResultKey(FRows[b], field);
+                if (left.has_value() != right.has_value())
+                    return left.has_value();
+                if (left)
+                    result = *left < *right ? -1 : *right < *left ? 1 : 0;
+            } else {
+                const QString left = FieldText(FRows[a], field), right = FieldText(FRows[b], field);
+                result = collator.compare(left, right);
+                if (result == 0)
+                    result = QString::compare(left, right); // texts that collate alike still differ by case
+            }
+            if (i == 0 && direction == Qt::DescendingOrder)
+                result = -result;
             if (result != 0)
                 return result < 0;
         }
@@ -190,8 +273,11 @@ QVariant TPuzzleTable::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return FieldText(row, index.column());
     case Qt::ToolTipRole:
-        // Long names are cut off by the column; the tip shows them whole.
-        return index.column() == fdName ? QVariant(row.Name) : QVariant();
+        return ToolTip(row, index.column());
+    case Qt::TextAlignmentRole:
+        // Numbers line up on the right.
+        return IsResult(index.column()) ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
+                                        : QVariant();
     case Qt::AccessibleTextRole:
         // A screen reader says which column a value belongs to.
         return CellSaid(index.column(), FieldText(row, index.column()));
@@ -218,6 +304,17 @@ QVariant TPuzzleTable::headerData(int section, Qt::Orientation orientation, int 
         return Title(section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::ToolTipRole:
+        switch (section) {
+        case fdLegend:
+            return LegendExplained();
+        case fdBest:
+            return tr("The best solve: its moves over par, or its moves where no par is known");
+        case fdTime:
+            return tr("The fastest solve");
+        default:
+            return QVariant();
+        }
     default:
         return QVariant();
     }

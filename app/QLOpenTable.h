@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QLPlayRecord.h"
 #include "imaging/QLColours.h"
 
 #include <QAbstractTableModel>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStyledItemDelegate>
 #include <cstdint>
+#include <optional>
 
 struct TLibraryEntry;
 
@@ -20,7 +22,9 @@ struct TPuzzleRow {
     QString Legend;
     QString EffectName;
     std::int32_t Version = 0;
-    int ListIndex = 0; // place in the library listing of the last fill
+    int ListIndex = 0;                 // place in the library listing of the last fill
+    std::optional<TPlayResult> Best;   // the best result, when it was ever solved
+    std::optional<qint64> FastestTime; // milliseconds
 };
 
 // The browser's in-memory table: the rows of the last fill, in the order of
@@ -29,20 +33,26 @@ class TPuzzleTable : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // Grid columns, also the sort fields.
-    enum TField { fdName, fdType, fdLegend, fdEffectName, FieldCount };
+    // Grid columns, also the sort fields; the results follow the puzzle's own fields.
+    enum TField { fdName, fdType, fdLegend, fdEffectName, fdBest, fdTime, FieldCount };
 
     explicit TPuzzleTable(QObject *parent = nullptr);
 
-    static QString FieldName(int field);         // "Name", "Type", "Legend", "EffectName"
+    // "Name", "Type", "Legend", "EffectName", "Best", "Time"
+    static QString FieldName(int field);
     static int FieldByName(const QString &name); // -1 when unknown
-    static QString Title(int field);             // "Name", "Status", "Legend", "Effect", translated
-    static int FieldWidth(int field);            // characters a text field holds
-    static int ColumnWidth(int field);           // pixels at 96 dpi
+    // "Name", "Status", "Legend", "Effect", "Best", "Best Time", translated
+    static QString Title(int field);
+    static int FieldWidth(int field);  // characters a text field holds
+    static int ColumnWidth(int field); // pixels at 96 dpi
 
     // Rows in listing order; texts longer than their field are cut, except the
     // name, which must stay whole to find the puzzle's file.
-    static TPuzzleRow RowFromEntry(const TLibraryEntry &entry, int listIndex);
+    // The results come from the record of the puzzle's play, when there is one.
+    static TPuzzleRow RowFromEntry(const TLibraryEntry &entry, int listIndex, const TPuzzleRecord *record = nullptr);
+
+    // What the legend "(3+)x(4+)" says, for its tool tips.
+    static QString LegendExplained();
 
     // The titles are translated when asked for; this has the view ask again.
     void RetranslateTitles();
@@ -56,10 +66,11 @@ public:
     int FindPrefix(const QString &text) const;
     int FindName(const QString &name) const;
 
-    // Stable ascending sort on the fields, the first being the main key; text
-    // compared with case significant. Persistent indexes (the view's current
-    // row and selection) follow their rows.
-    void SortOnFields(const QList<int> &fields);
+    // Stable sort on the fields, the first being the main key, in the given
+    // order, the others ascending; text compared with case significant, results
+    // by their value, puzzles never solved after the others either way.
+    // Persistent indexes (the view's current row and selection) follow their rows.
+    void SortOnFields(const QList<int> &fields, Qt::SortOrder order = Qt::AscendingOrder);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -68,6 +79,7 @@ public:
 
 private:
     QString FieldText(const TPuzzleRow &row, int field) const;
+    QVariant ToolTip(const TPuzzleRow &row, int field) const;
 
     QList<TPuzzleRow> FRows;
 };

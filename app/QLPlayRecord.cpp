@@ -286,6 +286,20 @@ std::optional<TPlayResult> TPlayRecords::Best(const QString &puzzle, bool withHi
     return BestOf(TSettingsFile(FPath, ResultsFile), SectionOf(puzzle), withHints);
 }
 
+QList<TPuzzleRecord> TPlayRecords::All() const
+{
+    const TSettingsFile file(FPath);
+    QList<TPuzzleRecord> records;
+    for (const QString &section : file.Sections()) {
+        TPuzzleRecord record{QUrl::fromPercentEncoding(section.toLatin1()), BestOf(file, section, false),
+                             BestOf(file, section, true), ReadSolves(file, section)};
+        // A game left unfinished is no result.
+        if (record.Best || record.HintBest || !record.Solves.isEmpty())
+            records.append(std::move(record));
+    }
+    return records;
+}
+
 QList<TSolve> TPlayRecords::Solves(const QString &puzzle) const
 {
     return ReadSolves(TSettingsFile(FPath, ResultsFile), SectionOf(puzzle));

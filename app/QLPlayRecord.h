@@ -69,6 +69,15 @@ struct TSolve {
     bool operator==(const TSolve &) const = default;
 };
 
+// What is kept of one puzzle's play.
+struct TPuzzleRecord {
+    QString Puzzle;
+    std::optional<TPlayResult> Best, HintBest;
+    QList<TSolve> Solves; // the oldest first
+    // The best result alone, else the best with hints.
+    std::optional<TPlayResult> Shown() const { return Best ? Best : HintBest; }
+};
+
 // A short mark of a board position, to tell whether kept progress still belongs to it.
 QString PositionMark(const TLayer &cells);
 
@@ -88,6 +97,8 @@ public:
     static constexpr int MostKeptSolves = 100;
 
     std::optional<TPlayResult> Best(const QString &puzzle, bool withHints = false) const;
+    // Every puzzle with results, from one reading of the file, in file order.
+    QList<TPuzzleRecord> All() const;
     // The victories kept, the oldest first.
     QList<TSolve> Solves(const QString &puzzle) const;
     // The moves and time kept with a saved position, when that position is still the puzzle's.

@@ -142,6 +142,17 @@ bool TSettingsFile::HasKey(const QString &section, const QString &key) const
     return FData->Ini->GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr) != nullptr;
 }
 
+QStringList TSettingsFile::Sections() const
+{
+    CSimpleIniA::TNamesDepend names;
+    FData->Ini->GetAllSections(names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList sections;
+    for (const CSimpleIniA::Entry &name : names)
+        sections.append(DecodeFileText(QByteArrayView(name.pItem)));
+    return sections;
+}
+
 int TSettingsFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
 {
     bool ok = false;
@@ -356,7 +367,7 @@ void TPlacedDialog::setVisible(bool visible)
         return QDialog::setVisible(visible);
     try {
         if (visible) {
-            RestorePlacement(*this, TSettingsFile(), false);
+            RestorePlacement(*this, TSettingsFile(), FRemembersSize);
         } else {
             TSettingsFile settings;
             StorePlacement(*this, settings);

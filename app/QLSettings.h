@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
     bool ReadBool(const QString &section, const QString &key, bool defaultValue) const; // "True"/"False", any case
     bool HasKey(const QString &section, const QString &key) const;
+    // The names of the sections, in file order.
+    QStringList Sections() const;
 
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
@@ -80,8 +83,8 @@ void RestorePlacement(QWidget &window, const TSettingsFile &settings, bool withS
 QRect FitIntoArea(const QRect &rect, const QRect &area);
 void StorePlacement(const QWidget &window, TSettingsFile &settings);
 
-// A fixed-size dialog that takes back its position each time it is shown and
-// writes it to the settings file each time it closes.
+// A dialog that takes back its position (and its size, when it remembers that)
+// each time it is shown and writes it to the settings file each time it closes.
 class QPushButton;
 
 class TPlacedDialog : public QDialog
@@ -97,9 +100,13 @@ protected:
     QPushButton *MakeOKButton();
     QPushButton *MakeCancelButton();
     void changeEvent(QEvent *event) override;
+    // A dialog the player may resize takes back its size too.
+    void SetRemembersSize(bool remembers) { FRemembersSize = remembers; }
 
 private:
     void RetranslateUi();
+
+    bool FRemembersSize = false;
 
     QPushButton *FOKButton = nullptr;
     QPushButton *FCancelButton = nullptr;

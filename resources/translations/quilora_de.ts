@@ -5,7 +5,7 @@
     <name>DesktopEntry</name>
     <message>
         <source>Quilora</source>
-        <extracomment>The program&apos;s name in menus; keep it unless the game is known by another name in your language.</extracomment>
+        <extracomment>The program's name in menus; keep it unless the game is known by another name in your language.</extracomment>
         <translation>Quilora</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Untangle pictures row by row</source>
-        <extracomment>The software centre&apos;s one-line summary: at most 35 characters.</extracomment>
+        <extracomment>The software centre's one-line summary: at most 35 characters.</extracomment>
         <translation>Bilder Zeile für Zeile entwirren</translation>
     </message>
     <message>
@@ -206,11 +206,11 @@ bis das verdeckte Bild wieder ganz ist.</translation>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, to edit</source>
+        <source>The puzzle's description, to edit</source>
         <translation>Beschreibung des Puzzles, bearbeitbar</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, read only</source>
+        <source>The puzzle's description, read only</source>
         <translation>Beschreibung des Puzzles, schreibgeschützt</translation>
     </message>
 </context>
@@ -319,20 +319,20 @@ Bild wieder ganz ist.</translation>
         <translation> oder neuer.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle &quot;</source>
-        <translation>Änderungen speichern für das Puzzle &quot;</translation>
+        <source>Save changes to puzzle "</source>
+        <translation>Änderungen speichern für das Puzzle "</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle &quot;</source>
-        <translation>Geänderte Stellung speichern für das Puzzle &quot;</translation>
+        <source>Save changed position of puzzle "</source>
+        <translation>Geänderte Stellung speichern für das Puzzle "</translation>
     </message>
     <message>
-        <source>Delete puzzle &quot;</source>
-        <translation>Puzzle wirklich löschen: &quot;</translation>
+        <source>Delete puzzle "</source>
+        <translation>Puzzle wirklich löschen: "</translation>
     </message>
     <message>
-        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
-        <translation>Das Puzzle &quot;%1&quot; kann nicht gelöscht werden: %2</translation>
+        <source>The puzzle "%1" cannot be deleted: %2</source>
+        <translation>Das Puzzle "%1" kann nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -359,12 +359,12 @@ Bild wieder ganz ist.</translation>
         <translation>enthält kein Bild</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
-        <translation>Für das Bild &quot;%1&quot; kann kein Ordner angelegt werden: %2</translation>
+        <source>Cannot make a folder for the picture "%1": %2</source>
+        <translation>Für das Bild "%1" kann kein Ordner angelegt werden: %2</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht für das Puzzle aufbewahrt werden: %2</translation>
+        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
+        <translation>Das Bild "%1" kann nicht für das Puzzle aufbewahrt werden: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -423,8 +423,8 @@ Bild wieder ganz ist.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>&quot; is not valid file name.</source>
-        <translation>&quot; ist kein gültiger Dateiname.</translation>
+        <source>" is not valid file name.</source>
+        <translation>" ist kein gültiger Dateiname.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -511,8 +511,8 @@ Bild wieder ganz ist.</translation>
         <translation>Zu viele Puzzles für ein Geschenk</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a library puzzle</source>
-        <translation>&quot;%1&quot; ist kein Puzzle aus der Bibliothek</translation>
+        <source>"%1" is not the name of a library puzzle</source>
+        <translation>"%1" ist kein Puzzle aus der Bibliothek</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -578,7 +578,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>Hallo!
 Ich habe Puzzles für dich erstellt, in denen Bilder
 stecken! Wenn du das echte Bild sehen willst, musst
@@ -644,8 +644,8 @@ gemacht wurden!</translation>
         <translation>Die Offsets %1 und %2 passen nicht zu einer Datei mit %3 Bytes</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: Es belegt %2 Bytes, mehr als die %3, die ein Vorschaubild belegen darf</translation>
+        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Das Bild "%1" kann nicht gelesen werden: Es belegt %2 Bytes, mehr als die %3, die ein Vorschaubild belegen darf</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -684,7 +684,7 @@ gemacht wurden!</translation>
         <translation>Die Puzzledatei %1 kann nicht geschrieben werden: Sie ist kürzer als ihr Dateikopf</translation>
     </message>
     <message>
-        <source>the board&apos;s cells cannot be cycled</source>
+        <source>the board's cells cannot be cycled</source>
         <translation>Die Zellen des Spielfelds lassen sich nicht zyklisch vertauschen</translation>
     </message>
     <message>
@@ -692,11 +692,11 @@ gemacht wurden!</translation>
         <translation>Keine Folge von Verschiebungen führt von diesem Spielfeld zum Bild</translation>
     </message>
     <message>
-        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
+        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
         <translation>Die Zellen des Spielfelds gehören nicht zum Bild (Zelle %1 in Spalte %2, Zeile %3)</translation>
     </message>
     <message>
-        <source>the board&apos;s size is damaged</source>
+        <source>the board's size is damaged</source>
         <translation>Die Größe des Spielfelds ist beschädigt</translation>
     </message>
     <message>
@@ -744,16 +744,16 @@ gemacht wurden!</translation>
         <translation>Dies ist kein Bildformat, das Quilora öffnen kann (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
-        <translation>Der Postausgangsordner &quot;%1&quot; kann nicht angelegt werden.</translation>
+        <source>Cannot create the mail outbox folder "%1".</source>
+        <translation>Der Postausgangsordner "%1" kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
-        <translation>Im Postausgang &quot;%1&quot; kann kein Ordner angelegt werden.</translation>
+        <source>Cannot create a folder in the mail outbox "%1".</source>
+        <translation>Im Postausgang "%1" kann kein Ordner angelegt werden.</translation>
     </message>
     <message>
-        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; kann nicht in den Postausgang &quot;%2&quot; kopiert werden.</translation>
+        <source>Cannot copy "%1" to the mail outbox "%2".</source>
+        <translation>"%1" kann nicht in den Postausgang "%2" kopiert werden.</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -852,7 +852,7 @@ gemacht wurden!</translation>
         <translation>Eingefügtes Bild</translation>
     </message>
     <message>
-        <source>the picture&apos;s colours cannot be read</source>
+        <source>the picture's colours cannot be read</source>
         <translation>die Farben des Bildes können nicht gelesen werden</translation>
     </message>
     <message>
@@ -876,8 +876,8 @@ gemacht wurden!</translation>
         <translation>die JPEG-Daten sind leer</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>Das Bild &quot;%1&quot; kann nicht gelesen werden: %2</translation>
+        <source>The picture "%1" cannot be read: %2</source>
+        <translation>Das Bild "%1" kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -919,8 +919,8 @@ gemacht wurden!</translation>
         <translation>Diesen Pfad in die Zwischenablage kopieren?</translation>
     </message>
     <message>
-        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Ein Puzzle namens &quot;%1&quot; gibt es schon. Ersetzen?</translation>
+        <source>A puzzle named "%1" already exists. Replace it?</source>
+        <translation>Ein Puzzle namens "%1" gibt es schon. Ersetzen?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1049,6 +1049,40 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>%1: %2</source>
         <comment>column title: cell value</comment>
         <translation>%1: %2</translation>
+    </message>
+<message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par %1</source>
+        <translation>
+            <numerusform>%n Zug, Par %1</numerusform>
+            <numerusform>%n Züge, Par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par not known</source>
+        <translation>
+            <numerusform>%n Zug, Par unbekannt</numerusform>
+            <numerusform>%n Züge, Par unbekannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rows x columns of the board; "+" marks an added empty row or column: (3+)x(4+) is 3 rows and an empty one by 4 columns and an empty one</source>
+        <translation>Zeilen x Spalten des Bretts; „+“ steht für eine zusätzliche Leerzeile oder Leerspalte: (3+)x(4+) sind 3 Zeilen und eine leere mal 4 Spalten und eine leere</translation>
+    </message>
+    <message>
+        <source>The best solve: its moves over par, or its moves where no par is known</source>
+        <translation>Die beste Lösung: ihre Züge über Par, oder ihre Züge, wo kein Par bekannt ist</translation>
+    </message>
+    <message>
+        <source>The fastest solve</source>
+        <translation>Die schnellste Lösung</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1562,7 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <translation>Ein Bilderpuzzlespiel: Machen Sie aus Bildern Puzzles, lösen Sie sie und schicken Sie sie Freunden als Geschenk.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>Auf einem Wayland-Desktop läuft das Spiel nativ, wenn Qts Wayland-Plattform (qt6-wayland) installiert ist, sonst über XWayland. Zur Wahl starten Sie es mit QT_QPA_PLATFORM=wayland oder QT_QPA_PLATFORM=xcb (X11) in der Umgebung oder mit -platform wayland oder -platform xcb.</translation>
     </message>
     <message>

@@ -63,4 +63,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TPuzzleTable</name>
+    <message numerus="yes">
+        <source>%n moves, par %1</source>
+        <translation>
+            <numerusform>%n move, par %1</numerusform>
+            <numerusform>%n moves, par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par not known</source>
+        <translation>
+            <numerusform>%n move, par not known</numerusform>
+            <numerusform>%n moves, par not known</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

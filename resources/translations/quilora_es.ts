@@ -5,7 +5,7 @@
     <name>DesktopEntry</name>
     <message>
         <source>Quilora</source>
-        <extracomment>The program&apos;s name in menus; keep it unless the game is known by another name in your language.</extracomment>
+        <extracomment>The program's name in menus; keep it unless the game is known by another name in your language.</extracomment>
         <translation>Quilora</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Untangle pictures row by row</source>
-        <extracomment>The software centre&apos;s one-line summary: at most 35 characters.</extracomment>
+        <extracomment>The software centre's one-line summary: at most 35 characters.</extracomment>
         <translation>Desenreda imágenes fila a fila</translation>
     </message>
     <message>
@@ -206,11 +206,11 @@ hasta que la imagen oculta vuelva a estar completa.</translation>
         <translation>Descripción</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, to edit</source>
+        <source>The puzzle's description, to edit</source>
         <translation>Descripción del puzle, editable</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, read only</source>
+        <source>The puzzle's description, read only</source>
         <translation>Descripción del puzle, solo lectura</translation>
     </message>
 </context>
@@ -319,20 +319,20 @@ vuelva a estar completa.</translation>
         <translation> o posterior.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle &quot;</source>
-        <translation>¿Guardar los cambios del puzle &quot;</translation>
+        <source>Save changes to puzzle "</source>
+        <translation>¿Guardar los cambios del puzle "</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle &quot;</source>
-        <translation>¿Guardar la nueva posición del puzle &quot;</translation>
+        <source>Save changed position of puzzle "</source>
+        <translation>¿Guardar la nueva posición del puzle "</translation>
     </message>
     <message>
-        <source>Delete puzzle &quot;</source>
-        <translation>¿Eliminar el puzle &quot;</translation>
+        <source>Delete puzzle "</source>
+        <translation>¿Eliminar el puzle "</translation>
     </message>
     <message>
-        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
-        <translation>No se puede eliminar el puzle &quot;%1&quot;: %2</translation>
+        <source>The puzzle "%1" cannot be deleted: %2</source>
+        <translation>No se puede eliminar el puzle "%1": %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -359,12 +359,12 @@ vuelva a estar completa.</translation>
         <translation>no contiene ninguna imagen</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
-        <translation>No se puede crear una carpeta para la imagen &quot;%1&quot;: %2</translation>
+        <source>Cannot make a folder for the picture "%1": %2</source>
+        <translation>No se puede crear una carpeta para la imagen "%1": %2</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
-        <translation>No se puede conservar la imagen &quot;%1&quot; para el puzle: %2</translation>
+        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
+        <translation>No se puede conservar la imagen "%1" para el puzle: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -423,8 +423,8 @@ vuelva a estar completa.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>&quot; is not valid file name.</source>
-        <translation>&quot; no es un nombre de archivo válido.</translation>
+        <source>" is not valid file name.</source>
+        <translation>" no es un nombre de archivo válido.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -511,8 +511,8 @@ vuelva a estar completa.</translation>
         <translation>Demasiados puzles para un solo regalo</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a library puzzle</source>
-        <translation>&quot;%1&quot; no es el nombre de ningún puzle de la biblioteca</translation>
+        <source>"%1" is not the name of a library puzzle</source>
+        <translation>"%1" no es el nombre de ningún puzle de la biblioteca</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -578,7 +578,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>¡Hola!
 ¡He creado para ti puzles que esconden imágenes! Si quieres
 ver la imagen real, ¡tendrás que resolver el puzle!
@@ -643,8 +643,8 @@ los que otros hayan hecho para ti.</translation>
         <translation>los desplazamientos %1 y %2 no caben en un archivo de %3 bytes</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>No se puede leer la imagen &quot;%1&quot;: ocupa %2 bytes, más de los %3 que puede ocupar una miniatura</translation>
+        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>No se puede leer la imagen "%1": ocupa %2 bytes, más de los %3 que puede ocupar una miniatura</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -683,7 +683,7 @@ los que otros hayan hecho para ti.</translation>
         <translation>No se puede escribir el archivo de puzle %1: es más corto que su cabecera</translation>
     </message>
     <message>
-        <source>the board&apos;s cells cannot be cycled</source>
+        <source>the board's cells cannot be cycled</source>
         <translation>las casillas del tablero no se pueden rotar</translation>
     </message>
     <message>
@@ -691,11 +691,11 @@ los que otros hayan hecho para ti.</translation>
         <translation>ninguna secuencia de desplazamientos lleva a la imagen desde este tablero</translation>
     </message>
     <message>
-        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
+        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
         <translation>las casillas del tablero no son las de la imagen (casilla %1 en la columna %2, fila %3)</translation>
     </message>
     <message>
-        <source>the board&apos;s size is damaged</source>
+        <source>the board's size is damaged</source>
         <translation>el tamaño del tablero está dañado</translation>
     </message>
     <message>
@@ -743,16 +743,16 @@ los que otros hayan hecho para ti.</translation>
         <translation>no es un tipo de imagen que Quilora pueda abrir (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
-        <translation>No se puede crear la carpeta de la bandeja de salida &quot;%1&quot;.</translation>
+        <source>Cannot create the mail outbox folder "%1".</source>
+        <translation>No se puede crear la carpeta de la bandeja de salida "%1".</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
-        <translation>No se puede crear una carpeta en la bandeja de salida &quot;%1&quot;.</translation>
+        <source>Cannot create a folder in the mail outbox "%1".</source>
+        <translation>No se puede crear una carpeta en la bandeja de salida "%1".</translation>
     </message>
     <message>
-        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
-        <translation>No se puede copiar &quot;%1&quot; a la bandeja de salida &quot;%2&quot;.</translation>
+        <source>Cannot copy "%1" to the mail outbox "%2".</source>
+        <translation>No se puede copiar "%1" a la bandeja de salida "%2".</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -851,7 +851,7 @@ los que otros hayan hecho para ti.</translation>
         <translation>Imagen pegada</translation>
     </message>
     <message>
-        <source>the picture&apos;s colours cannot be read</source>
+        <source>the picture's colours cannot be read</source>
         <translation>no se pueden leer los colores de la imagen</translation>
     </message>
     <message>
@@ -875,8 +875,8 @@ los que otros hayan hecho para ti.</translation>
         <translation>los datos JPEG están vacíos</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>No se puede leer la imagen &quot;%1&quot;: %2</translation>
+        <source>The picture "%1" cannot be read: %2</source>
+        <translation>No se puede leer la imagen "%1": %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -918,8 +918,8 @@ los que otros hayan hecho para ti.</translation>
         <translation>¿Copiar esta ruta al portapapeles?</translation>
     </message>
     <message>
-        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Ya existe un puzle llamado &quot;%1&quot;. ¿Reemplazarlo?</translation>
+        <source>A puzzle named "%1" already exists. Replace it?</source>
+        <translation>Ya existe un puzle llamado "%1". ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1048,6 +1048,40 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>%1: %2</source>
         <comment>column title: cell value</comment>
         <translation>%1: %2</translation>
+    </message>
+<message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par %1</source>
+        <translation>
+            <numerusform>%n movimiento, par %1</numerusform>
+            <numerusform>%n movimientos, par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par not known</source>
+        <translation>
+            <numerusform>%n movimiento, par desconocido</numerusform>
+            <numerusform>%n movimientos, par desconocido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rows x columns of the board; "+" marks an added empty row or column: (3+)x(4+) is 3 rows and an empty one by 4 columns and an empty one</source>
+        <translation>Filas x columnas del tablero; «+» indica una fila vacía o una columna vacía añadida: (3+)x(4+) son 3 filas y una vacía por 4 columnas y una vacía</translation>
+    </message>
+    <message>
+        <source>The best solve: its moves over par, or its moves where no par is known</source>
+        <translation>La mejor resolución: sus movimientos sobre el par, o sus movimientos si no se conoce el par</translation>
+    </message>
+    <message>
+        <source>The fastest solve</source>
+        <translation>La resolución más rápida</translation>
     </message>
 </context>
 <context>
@@ -1527,7 +1561,7 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <translation>Un juego de puzles de imágenes: convierte imágenes en puzles, resuélvelos y envíaselos a tus amigos como regalos.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>En un escritorio Wayland el juego se ejecuta de forma nativa si está instalada la plataforma Wayland de Qt (qt6-wayland), y si no, a través de XWayland. Para elegir, inícielo con QT_QPA_PLATFORM=wayland o QT_QPA_PLATFORM=xcb (X11) en el entorno, o con -platform wayland o -platform xcb.</translation>
     </message>
     <message>

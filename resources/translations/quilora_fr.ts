@@ -5,12 +5,12 @@
     <name>DesktopEntry</name>
     <message>
         <source>Quilora</source>
-        <extracomment>The program&apos;s name in menus; keep it unless the game is known by another name in your language.</extracomment>
+        <extracomment>The program's name in menus; keep it unless the game is known by another name in your language.</extracomment>
         <translation>Quilora</translation>
     </message>
     <message>
         <source>Picture Puzzle</source>
-        <translation>Puzzle d&apos;images</translation>
+        <translation>Puzzle d'images</translation>
     </message>
     <message>
         <source>Turn your pictures into puzzles, solve them, and send them to friends as gifts</source>
@@ -23,12 +23,12 @@
     </message>
     <message>
         <source>Untangle pictures row by row</source>
-        <extracomment>The software centre&apos;s one-line summary: at most 35 characters.</extracomment>
+        <extracomment>The software centre's one-line summary: at most 35 characters.</extracomment>
         <translation>Démêlez des images ligne par ligne</translation>
     </message>
     <message>
         <source>Quilora turns any picture into a puzzle of two to five rows by two to five columns. The game tangles it by shifting whole rows and columns around, and you drag them back until the picture is whole again, while every cell stays disguised by an effect: darkened, negative, hidden behind a pattern or shown at a low resolution.</source>
-        <translation>Quilora transforme n&apos;importe quelle image en un puzzle de deux à cinq lignes sur deux à cinq colonnes. Le jeu la mélange en décalant des lignes et des colonnes entières, et vous les faites glisser jusqu&apos;à ce que l&apos;image soit de nouveau entière, tandis que chaque case reste masquée par un effet&#xa0;: assombrie, en négatif, cachée derrière un motif ou affichée en basse résolution.</translation>
+        <translation>Quilora transforme n'importe quelle image en un puzzle de deux à cinq lignes sur deux à cinq colonnes. Le jeu la mélange en décalant des lignes et des colonnes entières, et vous les faites glisser jusqu'à ce que l'image soit de nouveau entière, tandis que chaque case reste masquée par un effet : assombrie, en négatif, cachée derrière un motif ou affichée en basse résolution.</translation>
     </message>
     <message>
         <source>A library of puzzles with thumbnails that shows which ones are solved</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Gifts from friends taken into the library with a double click</source>
-        <translation>Les cadeaux de vos amis ajoutés à la bibliothèque d&apos;un double clic</translation>
+        <translation>Les cadeaux de vos amis ajoutés à la bibliothèque d'un double clic</translation>
     </message>
     <message>
         <source>A tangled puzzle: drag its rows and columns back into place</source>
-        <translation>Un puzzle mélangé&#xa0;: faites glisser ses lignes et ses colonnes à leur place</translation>
+        <translation>Un puzzle mélangé : faites glisser ses lignes et ses colonnes à leur place</translation>
     </message>
     <message>
         <source>The same board under a dark style</source>
@@ -93,24 +93,24 @@
     <message>
         <source>A picture puzzle game: shift rows and columns
 until the hidden picture is whole again.</source>
-        <translation>Un jeu de puzzle en images&#xa0;: décalez lignes et colonnes
-jusqu&apos;à reconstituer l&apos;image cachée.</translation>
+        <translation>Un jeu de puzzle en images : décalez lignes et colonnes
+jusqu'à reconstituer l'image cachée.</translation>
     </message>
     <message>
         <source>Made by the Quilora team. Free to play and to share.</source>
-        <translation>Réalisé par l&apos;équipe Quilora. Gratuit, à partager librement.</translation>
+        <translation>Réalisé par l'équipe Quilora. Gratuit, à partager librement.</translation>
     </message>
     <message>
         <source>Help is available in English only.</source>
-        <translation>L&apos;aide n&apos;est disponible qu&apos;en anglais.</translation>
+        <translation>L'aide n'est disponible qu'en anglais.</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation>Site web&#xa0;:</translation>
+        <translation>Site web :</translation>
     </message>
     <message>
         <source>Mail to:</source>
-        <translation>E-mail&#xa0;:</translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Quilora icon</source>
@@ -154,29 +154,29 @@ jusqu&apos;à reconstituer l&apos;image cachée.</translation>
     <message numerus="yes">
         <source>Hint: row %1, %n cells to the right</source>
         <translation>
-            <numerusform>Indice&#xa0;: ligne %1, %n case vers la droite</numerusform>
-            <numerusform>Indice&#xa0;: ligne %1, %n cases vers la droite</numerusform>
+            <numerusform>Indice : ligne %1, %n case vers la droite</numerusform>
+            <numerusform>Indice : ligne %1, %n cases vers la droite</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: row %1, %n cells to the left</source>
         <translation>
-            <numerusform>Indice&#xa0;: ligne %1, %n case vers la gauche</numerusform>
-            <numerusform>Indice&#xa0;: ligne %1, %n cases vers la gauche</numerusform>
+            <numerusform>Indice : ligne %1, %n case vers la gauche</numerusform>
+            <numerusform>Indice : ligne %1, %n cases vers la gauche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: column %1, %n cells down</source>
         <translation>
-            <numerusform>Indice&#xa0;: colonne %1, %n case vers le bas</numerusform>
-            <numerusform>Indice&#xa0;: colonne %1, %n cases vers le bas</numerusform>
+            <numerusform>Indice : colonne %1, %n case vers le bas</numerusform>
+            <numerusform>Indice : colonne %1, %n cases vers le bas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Hint: column %1, %n cells up</source>
         <translation>
-            <numerusform>Indice&#xa0;: colonne %1, %n case vers le haut</numerusform>
-            <numerusform>Indice&#xa0;: colonne %1, %n cases vers le haut</numerusform>
+            <numerusform>Indice : colonne %1, %n case vers le haut</numerusform>
+            <numerusform>Indice : colonne %1, %n cases vers le haut</numerusform>
         </translation>
     </message>
 </context>
@@ -206,11 +206,11 @@ jusqu&apos;à reconstituer l&apos;image cachée.</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, to edit</source>
+        <source>The puzzle's description, to edit</source>
         <translation>La description du puzzle, modifiable</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, read only</source>
+        <source>The puzzle's description, read only</source>
         <translation>La description du puzzle, en lecture seule</translation>
     </message>
 </context>
@@ -234,7 +234,7 @@ jusqu&apos;à reconstituer l&apos;image cachée.</translation>
     </message>
     <message>
         <source>Repeat animation</source>
-        <translation>Répéter l&apos;animation</translation>
+        <translation>Répéter l'animation</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -245,12 +245,12 @@ jusqu&apos;à reconstituer l&apos;image cachée.</translation>
 until the picture
 is whole again.</source>
         <translation>Faites glisser lignes
-et colonnes jusqu&apos;à
-reconstituer l&apos;image.</translation>
+et colonnes jusqu'à
+reconstituer l'image.</translation>
     </message>
     <message>
         <source>Example animation</source>
-        <translation>Animation d&apos;exemple</translation>
+        <translation>Animation d'exemple</translation>
     </message>
     <message>
         <source>A puzzle being solved, one move after another</source>
@@ -261,7 +261,7 @@ reconstituer l&apos;image.</translation>
     <name>TGiftAimForm</name>
     <message>
         <source>Where should the gift go?</source>
-        <translation>Que faire du cadeau&#xa0;?</translation>
+        <translation>Que faire du cadeau ?</translation>
     </message>
     <message>
         <source>&amp;Save On Disk</source>
@@ -319,24 +319,24 @@ reconstituer l&apos;image.</translation>
         <translation> ou ultérieure.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle &quot;</source>
-        <translation>Enregistrer les modifications du puzzle &quot;</translation>
+        <source>Save changes to puzzle "</source>
+        <translation>Enregistrer les modifications du puzzle "</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle &quot;</source>
-        <translation>Enregistrer la nouvelle position du puzzle &quot;</translation>
+        <source>Save changed position of puzzle "</source>
+        <translation>Enregistrer la nouvelle position du puzzle "</translation>
     </message>
     <message>
-        <source>Delete puzzle &quot;</source>
-        <translation>Supprimer le puzzle &quot;</translation>
+        <source>Delete puzzle "</source>
+        <translation>Supprimer le puzzle "</translation>
     </message>
     <message>
-        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
-        <translation>Impossible de supprimer le puzzle &quot;%1&quot;&#xa0;: %2</translation>
+        <source>The puzzle "%1" cannot be deleted: %2</source>
+        <translation>Impossible de supprimer le puzzle "%1" : %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
-        <translation>Le puzzle sera mélangé avant l&apos;enregistrement.</translation>
+        <translation>Le puzzle sera mélangé avant l'enregistrement.</translation>
     </message>
     <message>
         <source>Open a picture to create puzzle</source>
@@ -348,23 +348,23 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>Show the solution? The picture will be revealed, and this game will not count as a result. You can undo the moves afterwards.</source>
-        <translation>Voir la solution&#xa0;? L&apos;image sera révélée et cette partie ne comptera pas dans les résultats. Vous pourrez ensuite annuler les coups.</translation>
+        <translation>Voir la solution ? L'image sera révélée et cette partie ne comptera pas dans les résultats. Vous pourrez ensuite annuler les coups.</translation>
     </message>
     <message>
         <source>Cannot make a folder to check the puzzle file %1: %2</source>
-        <translation>Impossible de créer un dossier pour vérifier le fichier de puzzle %1&#xa0;: %2</translation>
+        <translation>Impossible de créer un dossier pour vérifier le fichier de puzzle %1 : %2</translation>
     </message>
     <message>
         <source>holds no picture</source>
         <translation>ne contient aucune image</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer un dossier pour l&apos;image &quot;%1&quot;&#xa0;: %2</translation>
+        <source>Cannot make a folder for the picture "%1": %2</source>
+        <translation>Impossible de créer un dossier pour l'image "%1" : %2</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
-        <translation>Impossible de conserver l&apos;image &quot;%1&quot; pour le puzzle&#xa0;: %2</translation>
+        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
+        <translation>Impossible de conserver l'image "%1" pour le puzzle : %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -380,11 +380,11 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>No mail program was found to send the gift.</source>
-        <translation>Aucun programme de messagerie n&apos;a été trouvé pour envoyer le cadeau.</translation>
+        <translation>Aucun programme de messagerie n'a été trouvé pour envoyer le cadeau.</translation>
     </message>
     <message>
         <source>Do you want to save the gift on disk instead?</source>
-        <translation>Voulez-vous plutôt enregistrer le cadeau sur le disque&#xa0;?</translation>
+        <translation>Voulez-vous plutôt enregistrer le cadeau sur le disque ?</translation>
     </message>
     <message>
         <source>Solved by the shown solution</source>
@@ -392,7 +392,7 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>Edit mode: tangle and save the puzzle to play it</source>
-        <translation>Mode édition&#xa0;: mélangez et enregistrez le puzzle pour y jouer</translation>
+        <translation>Mode édition : mélangez et enregistrez le puzzle pour y jouer</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -423,24 +423,24 @@ reconstituer l&apos;image.</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>&quot; is not valid file name.</source>
-        <translation>&quot; n&apos;est pas un nom de fichier valide.</translation>
+        <source>" is not valid file name.</source>
+        <translation>" n'est pas un nom de fichier valide.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
-        <translation>Puzzles pour le cadeau&#xa0;: </translation>
+        <translation>Puzzles pour le cadeau : </translation>
     </message>
     <message>
         <source>Moves: %1</source>
-        <translation>Coups&#xa0;: %1</translation>
+        <translation>Coups : %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Temps&#xa0;: %1</translation>
+        <translation>Temps : %1</translation>
     </message>
     <message>
         <source>Hints: %1</source>
-        <translation>Indices&#xa0;: %1</translation>
+        <translation>Indices : %1</translation>
     </message>
     <message>
         <source>Solved in %1</source>
@@ -448,7 +448,7 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>best: %1</source>
-        <translation>record&#xa0;: %1</translation>
+        <translation>record : %1</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -456,11 +456,11 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>The %1 %2 is larger than %3</source>
-        <translation>Taille limite de %3 dépassée&#xa0;: %1 %2</translation>
+        <translation>Taille limite de %3 dépassée : %1 %2</translation>
     </message>
     <message>
         <source>No space left on the device</source>
-        <translation>Plus d&apos;espace libre sur le périphérique</translation>
+        <translation>Plus d'espace libre sur le périphérique</translation>
     </message>
     <message>
         <source>The disk quota is used up</source>
@@ -484,11 +484,11 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>c&apos;est un lien symbolique</translation>
+        <translation>c'est un lien symbolique</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The puzzle file %1 is damaged and cannot be packed into a gift</source>
@@ -500,19 +500,19 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source> The gift package is damaged: the puzzles after the damaged part could not be added.</source>
-        <translation> Le paquet cadeau est endommagé&#xa0;: les puzzles situés après la partie endommagée n&apos;ont pas pu être ajoutés.</translation>
+        <translation> Le paquet cadeau est endommagé : les puzzles situés après la partie endommagée n'ont pas pu être ajoutés.</translation>
     </message>
     <message>
         <source> A puzzle was left out:</source>
-        <translation> Un puzzle a été écarté&#xa0;:</translation>
+        <translation> Un puzzle a été écarté :</translation>
     </message>
     <message>
         <source>Too many puzzles for one gift</source>
         <translation>Trop de puzzles pour un seul cadeau</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a library puzzle</source>
-        <translation>&quot;%1&quot; n&apos;est le nom d&apos;aucun puzzle de la bibliothèque</translation>
+        <source>"%1" is not the name of a library puzzle</source>
+        <translation>"%1" n'est le nom d'aucun puzzle de la bibliothèque</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -520,15 +520,15 @@ reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>The gift would be larger than %1 MB, which cannot be taken; choose fewer puzzles</source>
-        <translation>Le cadeau dépasserait %1 Mo et ne pourrait pas être reçu&#xa0;; choisissez moins de puzzles</translation>
+        <translation>Le cadeau dépasserait %1 Mo et ne pourrait pas être reçu ; choisissez moins de puzzles</translation>
     </message>
     <message>
         <source>Cannot make a folder for the gift working copy: %1</source>
-        <translation>Impossible de créer un dossier pour la copie de travail du cadeau&#xa0;: %1</translation>
+        <translation>Impossible de créer un dossier pour la copie de travail du cadeau : %1</translation>
     </message>
     <message>
         <source>The puzzle library folder %1 does not exist</source>
-        <translation>Le dossier de la bibliothèque de puzzles %1 n&apos;existe pas</translation>
+        <translation>Le dossier de la bibliothèque de puzzles %1 n'existe pas</translation>
     </message>
     <message>
         <source>is too large to show at this zoom</source>
@@ -578,17 +578,17 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
-        <translation>Bonjour&#xa0;!
-Je t&apos;ai préparé des puzzles qui cachent des images&#xa0;! Si tu
-veux voir la vraie image, il te faudra résoudre le puzzle&#xa0;!
+        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <translation>Bonjour !
+Je t'ai préparé des puzzles qui cachent des images ! Si tu
+veux voir la vraie image, il te faudra résoudre le puzzle !
 Pour le résoudre, tu auras besoin du programme
-%1. Tu peux le télécharger gratuitement&#xa0;:
+%1. Tu peux le télécharger gratuitement :
 %2
 Une fois le programme installé, ouvre le fichier joint
 dans ta messagerie. Avec %1, tu pourras aussi
 créer de nouveaux puzzles pour tes amis et
-résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
+résoudre ceux qu'on a préparés pour toi !</translation>
     </message>
     <message>
         <source>Edit Description</source>
@@ -596,11 +596,11 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>unexpected end of data at byte %1</source>
-        <translation>fin de données inattendue à l&apos;octet %1</translation>
+        <translation>fin de données inattendue à l'octet %1</translation>
     </message>
     <message>
         <source>unterminated text at byte %1</source>
-        <translation>texte non terminé à l&apos;octet %1</translation>
+        <translation>texte non terminé à l'octet %1</translation>
     </message>
     <message>
         <source>offset %1 lies outside the data</source>
@@ -608,7 +608,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>The puzzle file %1 cannot be read back after saving</source>
-        <translation>Le fichier de puzzle %1 ne peut pas être relu après l&apos;enregistrement</translation>
+        <translation>Le fichier de puzzle %1 ne peut pas être relu après l'enregistrement</translation>
     </message>
     <message>
         <source>A thumbnail must be 1 to %1 pixels a side, not %2</source>
@@ -643,8 +643,8 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
         <translation>les positions %1 et %2 ne correspondent pas à un fichier de %3 octets</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>Impossible de lire l&apos;image &quot;%1&quot;&#xa0;: elle occupe %2 octets, plus que les %3 permis pour une miniature</translation>
+        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Impossible de lire l'image "%1" : elle occupe %2 octets, plus que les %3 permis pour une miniature</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -652,7 +652,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>The puzzle file %1 is damaged: %2</source>
-        <translation>Le fichier de puzzle %1 est endommagé&#xa0;: %2</translation>
+        <translation>Le fichier de puzzle %1 est endommagé : %2</translation>
     </message>
     <message>
         <source>The puzzle file %1 holds no thumbnail</source>
@@ -660,47 +660,47 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save the puzzle file %1: the board has not been drawn</source>
-        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: le plateau n&apos;a pas été dessiné</translation>
+        <translation>Impossible d'enregistrer le fichier de puzzle %1 : le plateau n'a pas été dessiné</translation>
     </message>
     <message>
         <source>Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger than the %4 pixels a side and %5 megapixels a puzzle can keep</source>
-        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: l&apos;image mesure %2 × %3 pixels, au-delà des %4 pixels de côté et des %5 mégapixels qu&apos;un puzzle peut contenir</translation>
+        <translation>Impossible d'enregistrer le fichier de puzzle %1 : l'image mesure %2 × %3 pixels, au-delà des %4 pixels de côté et des %5 mégapixels qu'un puzzle peut contenir</translation>
     </message>
     <message>
         <source>Cannot save the puzzle file %1: the description takes %2 bytes, more than the %3 a puzzle can keep</source>
-        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: la description occupe %2 octets, plus que les %3 qu&apos;un puzzle peut contenir</translation>
+        <translation>Impossible d'enregistrer le fichier de puzzle %1 : la description occupe %2 octets, plus que les %3 qu'un puzzle peut contenir</translation>
     </message>
     <message>
         <source>Cannot save the puzzle file %1: the puzzle is too large</source>
-        <translation>Impossible d&apos;enregistrer le fichier de puzzle %1&#xa0;: le puzzle est trop volumineux</translation>
+        <translation>Impossible d'enregistrer le fichier de puzzle %1 : le puzzle est trop volumineux</translation>
     </message>
     <message>
         <source>Cannot write the puzzle file %1: the puzzle was not read from it</source>
-        <translation>Impossible d&apos;écrire le fichier de puzzle %1&#xa0;: le puzzle n&apos;a pas été lu depuis ce fichier</translation>
+        <translation>Impossible d'écrire le fichier de puzzle %1 : le puzzle n'a pas été lu depuis ce fichier</translation>
     </message>
     <message>
         <source>Cannot write the puzzle file %1: it is shorter than its header</source>
-        <translation>Impossible d&apos;écrire le fichier de puzzle %1&#xa0;: il est plus court que son en-tête</translation>
+        <translation>Impossible d'écrire le fichier de puzzle %1 : il est plus court que son en-tête</translation>
     </message>
     <message>
-        <source>the board&apos;s cells cannot be cycled</source>
+        <source>the board's cells cannot be cycled</source>
         <translation>les cases du plateau ne peuvent pas être permutées en cycle</translation>
     </message>
     <message>
         <source>no sequence of shifts reaches the picture from this board</source>
-        <translation>aucune suite de décalages ne mène de ce plateau à l&apos;image</translation>
+        <translation>aucune suite de décalages ne mène de ce plateau à l'image</translation>
     </message>
     <message>
-        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
-        <translation>les cases du plateau ne sont pas celles de l&apos;image (case %1 en colonne %2, ligne %3)</translation>
+        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
+        <translation>les cases du plateau ne sont pas celles de l'image (case %1 en colonne %2, ligne %3)</translation>
     </message>
     <message>
-        <source>the board&apos;s size is damaged</source>
+        <source>the board's size is damaged</source>
         <translation>la taille du plateau est endommagée</translation>
     </message>
     <message>
         <source>the solver found no solution for this board</source>
-        <translation>le solveur n&apos;a trouvé aucune solution pour ce plateau</translation>
+        <translation>le solveur n'a trouvé aucune solution pour ce plateau</translation>
     </message>
     <message>
         <source>An empty picture cannot be saved as JPEG.</source>
@@ -708,7 +708,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>The picture cannot be saved as JPEG: %1</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image en JPEG&#xa0;: %1</translation>
+        <translation>Impossible d'enregistrer l'image en JPEG : %1</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -716,11 +716,11 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>this is not a BMP file</source>
-        <translation>ce n&apos;est pas un fichier BMP</translation>
+        <translation>ce n'est pas un fichier BMP</translation>
     </message>
     <message>
         <source>the BMP header is incomplete</source>
-        <translation>l&apos;en-tête BMP est incomplet</translation>
+        <translation>l'en-tête BMP est incomplet</translation>
     </message>
     <message>
         <source>the file is cut short</source>
@@ -732,7 +732,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>the GIF file has no colour table</source>
-        <translation>le fichier GIF n&apos;a pas de table de couleurs</translation>
+        <translation>le fichier GIF n'a pas de table de couleurs</translation>
     </message>
     <message>
         <source>there is not enough memory for it</source>
@@ -740,19 +740,19 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>this is not a picture of a kind Quilora can open (%1)</source>
-        <translation>ce type d&apos;image ne peut pas être ouvert par Quilora (%1)</translation>
+        <translation>ce type d'image ne peut pas être ouvert par Quilora (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
-        <translation>Impossible de créer le dossier de la boîte d&apos;envoi &quot;%1&quot;.</translation>
+        <source>Cannot create the mail outbox folder "%1".</source>
+        <translation>Impossible de créer le dossier de la boîte d'envoi "%1".</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
-        <translation>Impossible de créer un dossier dans la boîte d&apos;envoi &quot;%1&quot;.</translation>
+        <source>Cannot create a folder in the mail outbox "%1".</source>
+        <translation>Impossible de créer un dossier dans la boîte d'envoi "%1".</translation>
     </message>
     <message>
-        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
-        <translation>Impossible de copier &quot;%1&quot; dans la boîte d&apos;envoi &quot;%2&quot;.</translation>
+        <source>Cannot copy "%1" to the mail outbox "%2".</source>
+        <translation>Impossible de copier "%1" dans la boîte d'envoi "%2".</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -764,7 +764,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>The %1 %2 is not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: %1 %2</translation>
+        <translation>Ce n'est pas un fichier ordinaire : %1 %2</translation>
     </message>
     <message>
         <source>Cannot read the %1 %2</source>
@@ -772,15 +772,15 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot open the %1 %2</source>
-        <translation>Impossible d&apos;ouvrir %1 %2</translation>
+        <translation>Impossible d'ouvrir %1 %2</translation>
     </message>
     <message>
         <source>Cannot write the %1 %2</source>
-        <translation>Impossible d&apos;écrire %1 %2</translation>
+        <translation>Impossible d'écrire %1 %2</translation>
     </message>
     <message>
         <source>Cannot open the %1 %2 for writing</source>
-        <translation>Impossible d&apos;ouvrir %1 %2 en écriture</translation>
+        <translation>Impossible d'ouvrir %1 %2 en écriture</translation>
     </message>
     <message>
         <source>gift working copy</source>
@@ -840,7 +840,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>picture</source>
-        <translation>l&apos;image</translation>
+        <translation>l'image</translation>
     </message>
     <message>
         <source>Dropped picture</source>
@@ -851,8 +851,8 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
         <translation>Image collée</translation>
     </message>
     <message>
-        <source>the picture&apos;s colours cannot be read</source>
-        <translation>les couleurs de l&apos;image sont illisibles</translation>
+        <source>the picture's colours cannot be read</source>
+        <translation>les couleurs de l'image sont illisibles</translation>
     </message>
     <message>
         <source>the PNG file is cut short or damaged</source>
@@ -860,11 +860,11 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>the %1 header cannot be read</source>
-        <translation>l&apos;en-tête %1 est illisible</translation>
+        <translation>l'en-tête %1 est illisible</translation>
     </message>
     <message>
         <source>the %1 header gives no size</source>
-        <translation>l&apos;en-tête %1 n&apos;indique aucune taille</translation>
+        <translation>l'en-tête %1 n'indique aucune taille</translation>
     </message>
     <message>
         <source>the %1 data is damaged or cut short (%2)</source>
@@ -875,20 +875,20 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
         <translation>les données JPEG sont vides</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>Impossible de lire l&apos;image &quot;%1&quot;&#xa0;: %2</translation>
+        <source>The picture "%1" cannot be read: %2</source>
+        <translation>Impossible de lire l'image "%1" : %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
-        <translation>l&apos;image est vide</translation>
+        <translation>l'image est vide</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels, larger than the %3 pixels a side and %4 megapixels that can be used</source>
-        <translation>l&apos;image mesure %1 × %2 pixels, au-delà des %3 pixels de côté et des %4 mégapixels utilisables</translation>
+        <translation>l'image mesure %1 × %2 pixels, au-delà des %3 pixels de côté et des %4 mégapixels utilisables</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels, larger than the %3 x %4 allowed here</source>
-        <translation>l&apos;image mesure %1 × %2 pixels, au-delà des %3 × %4 autorisés ici</translation>
+        <translation>l'image mesure %1 × %2 pixels, au-delà des %3 × %4 autorisés ici</translation>
     </message>
     <message numerus="yes">
         <source> And %n more puzzles were left out.</source>
@@ -918,8 +918,8 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
         <translation>Copier ce chemin dans le presse-papiers ?</translation>
     </message>
     <message>
-        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Un puzzle nommé &quot;%1&quot; existe déjà. Le remplacer ?</translation>
+        <source>A puzzle named "%1" already exists. Replace it?</source>
+        <translation>Un puzzle nommé "%1" existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -927,7 +927,7 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
     </message>
     <message>
         <source>The %1 %2 is damaged</source>
-        <translation>Fichier endommagé&#xa0;: %1 %2</translation>
+        <translation>Fichier endommagé : %1 %2</translation>
     </message>
     <message>
         <source>%1.
@@ -935,11 +935,11 @@ résoudre ceux qu&apos;on a préparés pour toi&#xa0;!</translation>
 The file is kept as it is, so nothing in it is lost, and nothing is saved into it until it can be read. Rename it to start a new one.</source>
         <translation>%1.
 
-Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, et rien n&apos;y est enregistré tant qu&apos;il ne peut pas être lu. Renommez-le pour en commencer un nouveau.</translation>
+Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, et rien n'y est enregistré tant qu'il ne peut pas être lu. Renommez-le pour en commencer un nouveau.</translation>
     </message>
     <message>
         <source>the %1 file holds more data than a picture of its size needs</source>
-        <translation>le fichier %1 contient plus de données qu&apos;une image de cette taille n&apos;en demande</translation>
+        <translation>le fichier %1 contient plus de données qu'une image de cette taille n'en demande</translation>
     </message>
     <message>
         <source>decoding it takes longer than a picture of its size may</source>
@@ -947,22 +947,22 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>the picture decoder failed on it</source>
-        <translation>le décodeur d&apos;images a échoué</translation>
+        <translation>le décodeur d'images a échoué</translation>
     </message>
     <message>
         <source>the picture decoder cannot be started (%1)</source>
-        <translation>le décodeur d&apos;images ne peut pas être lancé (%1)</translation>
+        <translation>le décodeur d'images ne peut pas être lancé (%1)</translation>
     </message>
 </context>
 <context>
     <name>TOpenForm</name>
     <message>
         <source>Puzzle:</source>
-        <translation>Puzzle&#xa0;:</translation>
+        <translation>Puzzle :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description&#xa0;:</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -978,7 +978,7 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>The puzzles in the library; click a column title to sort by it</source>
-        <translation>Les puzzles de la bibliothèque&#xa0;; cliquez sur un titre de colonne pour trier</translation>
+        <translation>Les puzzles de la bibliothèque ; cliquez sur un titre de colonne pour trier</translation>
     </message>
     <message>
         <source>Picture of the puzzle</source>
@@ -1023,7 +1023,7 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <name>TPrompts</name>
     <message>
         <source>Picture preview</source>
-        <translation>Aperçu de l&apos;image</translation>
+        <translation>Aperçu de l'image</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,41 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <message>
         <source>%1: %2</source>
         <comment>column title: cell value</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
+    </message>
+<message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par %1</source>
+        <translation>
+            <numerusform>%n coup, par %1</numerusform>
+            <numerusform>%n coups, par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par not known</source>
+        <translation>
+            <numerusform>%n coup, par inconnu</numerusform>
+            <numerusform>%n coups, par inconnu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rows x columns of the board; "+" marks an added empty row or column: (3+)x(4+) is 3 rows and an empty one by 4 columns and an empty one</source>
+        <translation>Lignes x colonnes du plateau ; « + » marque une ligne vide ou une colonne vide ajoutée : (3+)x(4+) fait 3 lignes et une vide sur 4 colonnes et une vide</translation>
+    </message>
+    <message>
+        <source>The best solve: its moves over par, or its moves where no par is known</source>
+        <translation>La meilleure résolution : ses coups au-dessus du par, ou ses coups quand le par n’est pas connu</translation>
+    </message>
+    <message>
+        <source>The fastest solve</source>
+        <translation>La résolution la plus rapide</translation>
     </message>
 </context>
 <context>
@@ -1226,7 +1260,7 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>Do not apply the effect for selected cells</source>
-        <translation>Ne pas appliquer l&apos;effet aux cases sélectionnées</translation>
+        <translation>Ne pas appliquer l'effet aux cases sélectionnées</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -1322,15 +1356,15 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>Play the solution to the end</source>
-        <translation>Jouer la solution jusqu&apos;au bout</translation>
+        <translation>Jouer la solution jusqu'au bout</translation>
     </message>
     <message>
         <source>&amp;Paste Picture</source>
-        <translation>&amp;Coller l&apos;image</translation>
+        <translation>&amp;Coller l'image</translation>
     </message>
     <message>
         <source>New puzzle from the picture on the clipboard</source>
-        <translation>Nouveau puzzle à partir de l&apos;image du presse-papiers</translation>
+        <translation>Nouveau puzzle à partir de l'image du presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Auto Tangle</source>
@@ -1346,11 +1380,11 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;Barre d&apos;état</translation>
+        <translation>&amp;Barre d'état</translation>
     </message>
     <message>
         <source>&amp;Show example</source>
-        <translation>Voir l&apos;&amp;exemple</translation>
+        <translation>Voir l'&amp;exemple</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
@@ -1481,11 +1515,11 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <name>TVictoryPanel</name>
     <message>
         <source>Solved!</source>
-        <translation>Résolu&#xa0;!</translation>
+        <translation>Résolu !</translation>
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>Coups minimum&#xa0;: %1</translation>
+        <translation>Coups minimum : %1</translation>
     </message>
     <message>
         <source>Your first solve of this puzzle</source>
@@ -1493,11 +1527,11 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>A new best!</source>
-        <translation>Nouveau record&#xa0;!</translation>
+        <translation>Nouveau record !</translation>
     </message>
     <message>
         <source>Best: %1</source>
-        <translation>Record&#xa0;: %1</translation>
+        <translation>Record : %1</translation>
     </message>
     <message>
         <source>Puzzle solved</source>
@@ -1524,15 +1558,15 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <name>main</name>
     <message>
         <source>A picture-puzzle game: turn pictures into puzzles, solve them and send them to friends as gifts.</source>
-        <translation>Un jeu de puzzle en images&#xa0;: transformez des images en puzzles, résolvez-les et offrez-les en cadeau à vos amis.</translation>
+        <translation>Un jeu de puzzle en images : transformez des images en puzzles, résolvez-les et offrez-les en cadeau à vos amis.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
-        <translation>Sur un bureau Wayland, le jeu s&apos;exécute nativement si la plateforme Wayland de Qt (qt6-wayland) est installée, et sinon via XWayland. Pour choisir, lancez-le avec QT_QPA_PLATFORM=wayland ou QT_QPA_PLATFORM=xcb (X11) dans l&apos;environnement, ou avec -platform wayland ou -platform xcb.</translation>
+        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <translation>Sur un bureau Wayland, le jeu s'exécute nativement si la plateforme Wayland de Qt (qt6-wayland) est installée, et sinon via XWayland. Pour choisir, lancez-le avec QT_QPA_PLATFORM=wayland ou QT_QPA_PLATFORM=xcb (X11) dans l'environnement, ou avec -platform wayland ou -platform xcb.</translation>
     </message>
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
-        <translation>Un paquet cadeau (.qlg), dont les puzzles sont ajoutés à la bibliothèque, ou un fichier de puzzle (.ql0), qui est copié dans la bibliothèque et ouvert. Si le jeu est déjà ouvert, c&apos;est lui qui reçoit l&apos;un comme l&apos;autre.</translation>
+        <translation>Un paquet cadeau (.qlg), dont les puzzles sont ajoutés à la bibliothèque, ou un fichier de puzzle (.ql0), qui est copié dans la bibliothèque et ouvert. Si le jeu est déjà ouvert, c'est lui qui reçoit l'un comme l'autre.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>DesktopEntry</name>
     <message>
         <source>Quilora</source>
-        <extracomment>The program&apos;s name in menus; keep it unless the game is known by another name in your language.</extracomment>
+        <extracomment>The program's name in menus; keep it unless the game is known by another name in your language.</extracomment>
         <translation>Quilora</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Untangle pictures row by row</source>
-        <extracomment>The software centre&apos;s one-line summary: at most 35 characters.</extracomment>
+        <extracomment>The software centre's one-line summary: at most 35 characters.</extracomment>
         <translation>Desembaralhe imagens linha a linha</translation>
     </message>
     <message>
@@ -206,11 +206,11 @@ até a imagem oculta ficar completa de novo.</translation>
         <translation>Descrição</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, to edit</source>
+        <source>The puzzle's description, to edit</source>
         <translation>Descrição do quebra-cabeça, para editar</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, read only</source>
+        <source>The puzzle's description, read only</source>
         <translation>Descrição do quebra-cabeça, somente leitura</translation>
     </message>
 </context>
@@ -319,20 +319,20 @@ ficar completa.</translation>
         <translation> ou posterior.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle &quot;</source>
-        <translation>Salvar as alterações no quebra-cabeça &quot;</translation>
+        <source>Save changes to puzzle "</source>
+        <translation>Salvar as alterações no quebra-cabeça "</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle &quot;</source>
-        <translation>Salvar a nova posição do quebra-cabeça &quot;</translation>
+        <source>Save changed position of puzzle "</source>
+        <translation>Salvar a nova posição do quebra-cabeça "</translation>
     </message>
     <message>
-        <source>Delete puzzle &quot;</source>
-        <translation>Excluir o quebra-cabeça &quot;</translation>
+        <source>Delete puzzle "</source>
+        <translation>Excluir o quebra-cabeça "</translation>
     </message>
     <message>
-        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
-        <translation>Não é possível excluir o quebra-cabeça &quot;%1&quot;: %2</translation>
+        <source>The puzzle "%1" cannot be deleted: %2</source>
+        <translation>Não é possível excluir o quebra-cabeça "%1": %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -359,12 +359,12 @@ ficar completa.</translation>
         <translation>não contém nenhuma imagem</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
-        <translation>Não é possível criar uma pasta para a imagem &quot;%1&quot;: %2</translation>
+        <source>Cannot make a folder for the picture "%1": %2</source>
+        <translation>Não é possível criar uma pasta para a imagem "%1": %2</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
-        <translation>Não é possível guardar a imagem &quot;%1&quot; para o quebra-cabeça: %2</translation>
+        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
+        <translation>Não é possível guardar a imagem "%1" para o quebra-cabeça: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -423,8 +423,8 @@ ficar completa.</translation>
         <translation>Salvar</translation>
     </message>
     <message>
-        <source>&quot; is not valid file name.</source>
-        <translation>&quot; não é um nome de arquivo válido.</translation>
+        <source>" is not valid file name.</source>
+        <translation>" não é um nome de arquivo válido.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -511,8 +511,8 @@ ficar completa.</translation>
         <translation>Quebra-cabeças demais para um só presente</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a library puzzle</source>
-        <translation>&quot;%1&quot; não é o nome de um quebra-cabeça da biblioteca</translation>
+        <source>"%1" is not the name of a library puzzle</source>
+        <translation>"%1" não é o nome de um quebra-cabeça da biblioteca</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -578,7 +578,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>Olá!
 Criei para você quebra-cabeças que escondem imagens! Se você
 quiser ver a imagem verdadeira, precisa resolver o quebra-cabeça!
@@ -643,8 +643,8 @@ além de resolver os que foram feitos para você!</translation>
         <translation>os deslocamentos %1 e %2 não cabem em um arquivo de %3 bytes</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>Não é possível ler a imagem &quot;%1&quot;: ela ocupa %2 bytes, mais que os %3 que uma miniatura pode ocupar</translation>
+        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Não é possível ler a imagem "%1": ela ocupa %2 bytes, mais que os %3 que uma miniatura pode ocupar</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -683,7 +683,7 @@ além de resolver os que foram feitos para você!</translation>
         <translation>Não é possível gravar o arquivo de quebra-cabeça %1: ele é menor que o próprio cabeçalho</translation>
     </message>
     <message>
-        <source>the board&apos;s cells cannot be cycled</source>
+        <source>the board's cells cannot be cycled</source>
         <translation>as peças do tabuleiro não podem ser deslocadas em ciclo</translation>
     </message>
     <message>
@@ -691,11 +691,11 @@ além de resolver os que foram feitos para você!</translation>
         <translation>nenhuma sequência de deslocamentos leva deste tabuleiro à imagem</translation>
     </message>
     <message>
-        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
+        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
         <translation>as peças do tabuleiro não são as da imagem (peça %1 na coluna %2, linha %3)</translation>
     </message>
     <message>
-        <source>the board&apos;s size is damaged</source>
+        <source>the board's size is damaged</source>
         <translation>o tamanho do tabuleiro está danificado</translation>
     </message>
     <message>
@@ -743,16 +743,16 @@ além de resolver os que foram feitos para você!</translation>
         <translation>este não é um tipo de imagem que o Quilora consiga abrir (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
-        <translation>Não é possível criar a pasta da caixa de saída de e-mail &quot;%1&quot;.</translation>
+        <source>Cannot create the mail outbox folder "%1".</source>
+        <translation>Não é possível criar a pasta da caixa de saída de e-mail "%1".</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
-        <translation>Não é possível criar uma pasta na caixa de saída de e-mail &quot;%1&quot;.</translation>
+        <source>Cannot create a folder in the mail outbox "%1".</source>
+        <translation>Não é possível criar uma pasta na caixa de saída de e-mail "%1".</translation>
     </message>
     <message>
-        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
-        <translation>Não é possível copiar &quot;%1&quot; para a caixa de saída de e-mail &quot;%2&quot;.</translation>
+        <source>Cannot copy "%1" to the mail outbox "%2".</source>
+        <translation>Não é possível copiar "%1" para a caixa de saída de e-mail "%2".</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -851,7 +851,7 @@ além de resolver os que foram feitos para você!</translation>
         <translation>Imagem colada</translation>
     </message>
     <message>
-        <source>the picture&apos;s colours cannot be read</source>
+        <source>the picture's colours cannot be read</source>
         <translation>não é possível ler as cores da imagem</translation>
     </message>
     <message>
@@ -875,8 +875,8 @@ além de resolver os que foram feitos para você!</translation>
         <translation>os dados JPEG estão vazios</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>Não é possível ler a imagem &quot;%1&quot;: %2</translation>
+        <source>The picture "%1" cannot be read: %2</source>
+        <translation>Não é possível ler a imagem "%1": %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -918,8 +918,8 @@ além de resolver os que foram feitos para você!</translation>
         <translation>Copiar este caminho para a área de transferência?</translation>
     </message>
     <message>
-        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Já existe um quebra-cabeça chamado &quot;%1&quot;. Substituí-lo?</translation>
+        <source>A puzzle named "%1" already exists. Replace it?</source>
+        <translation>Já existe um quebra-cabeça chamado "%1". Substituí-lo?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1048,6 +1048,40 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>%1: %2</source>
         <comment>column title: cell value</comment>
         <translation>%1: %2</translation>
+    </message>
+<message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par %1</source>
+        <translation>
+            <numerusform>%n movimento, par %1</numerusform>
+            <numerusform>%n movimentos, par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par not known</source>
+        <translation>
+            <numerusform>%n movimento, par desconhecido</numerusform>
+            <numerusform>%n movimentos, par desconhecido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rows x columns of the board; "+" marks an added empty row or column: (3+)x(4+) is 3 rows and an empty one by 4 columns and an empty one</source>
+        <translation>Linhas x colunas do tabuleiro; "+" indica uma linha vazia ou coluna vazia adicionada: (3+)x(4+) são 3 linhas e uma vazia por 4 colunas e uma vazia</translation>
+    </message>
+    <message>
+        <source>The best solve: its moves over par, or its moves where no par is known</source>
+        <translation>A melhor resolução: seus movimentos acima do par, ou seus movimentos quando o par não é conhecido</translation>
+    </message>
+    <message>
+        <source>The fastest solve</source>
+        <translation>A resolução mais rápida</translation>
     </message>
 </context>
 <context>
@@ -1527,7 +1561,7 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <translation>Um jogo de quebra-cabeça com imagens: transforme imagens em quebra-cabeças, resolva-os e envie-os de presente aos amigos.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>Em um desktop Wayland, o jogo roda nativamente quando a plataforma Wayland do Qt (qt6-wayland) está instalada e, caso contrário, pelo XWayland. Para escolher, inicie-o com QT_QPA_PLATFORM=wayland ou QT_QPA_PLATFORM=xcb (X11) no ambiente, ou com -platform wayland ou -platform xcb.</translation>
     </message>
     <message>

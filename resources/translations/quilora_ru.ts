@@ -5,7 +5,7 @@
     <name>DesktopEntry</name>
     <message>
         <source>Quilora</source>
-        <extracomment>The program&apos;s name in menus; keep it unless the game is known by another name in your language.</extracomment>
+        <extracomment>The program's name in menus; keep it unless the game is known by another name in your language.</extracomment>
         <translation>Quilora</translation>
     </message>
     <message>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Untangle pictures row by row</source>
-        <extracomment>The software centre&apos;s one-line summary: at most 35 characters.</extracomment>
+        <extracomment>The software centre's one-line summary: at most 35 characters.</extracomment>
         <translation>Распутайте картинки ряд за рядом</translation>
     </message>
     <message>
@@ -210,11 +210,11 @@ until the hidden picture is whole again.</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, to edit</source>
+        <source>The puzzle's description, to edit</source>
         <translation>Описание головоломки, для правки</translation>
     </message>
     <message>
-        <source>The puzzle&apos;s description, read only</source>
+        <source>The puzzle's description, read only</source>
         <translation>Описание головоломки, только для чтения</translation>
     </message>
 </context>
@@ -323,20 +323,20 @@ is whole again.</source>
         <translation> или новее.</translation>
     </message>
     <message>
-        <source>Save changes to puzzle &quot;</source>
-        <translation>Сохранить изменения в головоломке &quot;</translation>
+        <source>Save changes to puzzle "</source>
+        <translation>Сохранить изменения в головоломке "</translation>
     </message>
     <message>
-        <source>Save changed position of puzzle &quot;</source>
-        <translation>Сохранить изменённую позицию головоломки &quot;</translation>
+        <source>Save changed position of puzzle "</source>
+        <translation>Сохранить изменённую позицию головоломки "</translation>
     </message>
     <message>
-        <source>Delete puzzle &quot;</source>
-        <translation>Удалить головоломку &quot;</translation>
+        <source>Delete puzzle "</source>
+        <translation>Удалить головоломку "</translation>
     </message>
     <message>
-        <source>The puzzle &quot;%1&quot; cannot be deleted: %2</source>
-        <translation>Не удаётся удалить головоломку &quot;%1&quot;: %2</translation>
+        <source>The puzzle "%1" cannot be deleted: %2</source>
+        <translation>Не удаётся удалить головоломку "%1": %2</translation>
     </message>
     <message>
         <source>The puzzle will be tangled before saving.</source>
@@ -363,12 +363,12 @@ is whole again.</source>
         <translation>не содержит картинки</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the picture &quot;%1&quot;: %2</source>
-        <translation>Не удаётся создать папку для картинки &quot;%1&quot;: %2</translation>
+        <source>Cannot make a folder for the picture "%1": %2</source>
+        <translation>Не удаётся создать папку для картинки "%1": %2</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be kept for the puzzle: %2</source>
-        <translation>Не удаётся сохранить картинку &quot;%1&quot; для головоломки: %2</translation>
+        <source>The picture "%1" cannot be kept for the puzzle: %2</source>
+        <translation>Не удаётся сохранить картинку "%1" для головоломки: %2</translation>
     </message>
     <message>
         <source>Save Gift As</source>
@@ -427,8 +427,8 @@ is whole again.</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>&quot; is not valid file name.</source>
-        <translation>&quot; — недопустимое имя файла.</translation>
+        <source>" is not valid file name.</source>
+        <translation>" — недопустимое имя файла.</translation>
     </message>
     <message>
         <source>Puzzle(s) selected for gift: </source>
@@ -515,8 +515,8 @@ is whole again.</source>
         <translation>Слишком много головоломок для одного подарка</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not the name of a library puzzle</source>
-        <translation>&quot;%1&quot; — не название головоломки из библиотеки</translation>
+        <source>"%1" is not the name of a library puzzle</source>
+        <translation>"%1" — не название головоломки из библиотеки</translation>
     </message>
     <message>
         <source>The puzzle %1 is too large for a gift</source>
@@ -585,7 +585,7 @@ After you install the program, open the attached file
 in your mail program. With %1, you will be
 able to create new puzzles for your friends as well
 as to solve the puzzles that were made for you!</source>
-        <extracomment>The letter mailed with a gift. %1 is the game&apos;s name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
+        <extracomment>The letter mailed with a gift. %1 is the game's name; %2, the download address, keeps a line of its own. Break the other lines where they read well.</extracomment>
         <translation>Привет!
 Тебе в подарок — головоломки с картинками! Чтобы увидеть
 настоящую картинку, нужно решить головоломку!
@@ -650,8 +650,8 @@ as to solve the puzzles that were made for you!</source>
         <translation>смещения %1 и %2 не помещаются в файл размером %3 байт</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
-        <translation>Не удаётся прочитать картинку &quot;%1&quot;: она занимает %2 байт, а миниатюра может занимать не больше %3 байт</translation>
+        <source>The picture "%1" cannot be read: it takes %2 bytes, more than the %3 a thumbnail may take</source>
+        <translation>Не удаётся прочитать картинку "%1": она занимает %2 байт, а миниатюра может занимать не больше %3 байт</translation>
     </message>
     <message>
         <source>the description takes %1 bytes</source>
@@ -690,7 +690,7 @@ as to solve the puzzles that were made for you!</source>
         <translation>Не удаётся записать файл головоломки %1: он короче своего заголовка</translation>
     </message>
     <message>
-        <source>the board&apos;s cells cannot be cycled</source>
+        <source>the board's cells cannot be cycled</source>
         <translation>клетки игрового поля нельзя переставить циклическими сдвигами</translation>
     </message>
     <message>
@@ -698,11 +698,11 @@ as to solve the puzzles that were made for you!</source>
         <translation>никакие сдвиги не приводят от этого поля к картинке</translation>
     </message>
     <message>
-        <source>the board&apos;s cells are not the picture&apos;s (cell %1 at column %2, row %3)</source>
+        <source>the board's cells are not the picture's (cell %1 at column %2, row %3)</source>
         <translation>клетки поля не совпадают с клетками картинки (клетка %1 в столбце %2, ряду %3)</translation>
     </message>
     <message>
-        <source>the board&apos;s size is damaged</source>
+        <source>the board's size is damaged</source>
         <translation>размер игрового поля повреждён</translation>
     </message>
     <message>
@@ -750,16 +750,16 @@ as to solve the puzzles that were made for you!</source>
         <translation>Quilora не умеет открывать картинки такого типа (%1)</translation>
     </message>
     <message>
-        <source>Cannot create the mail outbox folder &quot;%1&quot;.</source>
-        <translation>Не удаётся создать папку исходящей почты &quot;%1&quot;.</translation>
+        <source>Cannot create the mail outbox folder "%1".</source>
+        <translation>Не удаётся создать папку исходящей почты "%1".</translation>
     </message>
     <message>
-        <source>Cannot create a folder in the mail outbox &quot;%1&quot;.</source>
-        <translation>Не удаётся создать папку в исходящей почте &quot;%1&quot;.</translation>
+        <source>Cannot create a folder in the mail outbox "%1".</source>
+        <translation>Не удаётся создать папку в исходящей почте "%1".</translation>
     </message>
     <message>
-        <source>Cannot copy &quot;%1&quot; to the mail outbox &quot;%2&quot;.</source>
-        <translation>Не удаётся скопировать &quot;%1&quot; в исходящую почту &quot;%2&quot;.</translation>
+        <source>Cannot copy "%1" to the mail outbox "%2".</source>
+        <translation>Не удаётся скопировать "%1" в исходящую почту "%2".</translation>
     </message>
     <message>
         <source>puzzle file</source>
@@ -858,7 +858,7 @@ as to solve the puzzles that were made for you!</source>
         <translation>Вставленная картинка</translation>
     </message>
     <message>
-        <source>the picture&apos;s colours cannot be read</source>
+        <source>the picture's colours cannot be read</source>
         <translation>не удаётся прочитать цвета картинки</translation>
     </message>
     <message>
@@ -882,8 +882,8 @@ as to solve the puzzles that were made for you!</source>
         <translation>данные JPEG пусты</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be read: %2</source>
-        <translation>Не удаётся прочитать картинку &quot;%1&quot;: %2</translation>
+        <source>The picture "%1" cannot be read: %2</source>
+        <translation>Не удаётся прочитать картинку "%1": %2</translation>
     </message>
     <message>
         <source>the picture is empty</source>
@@ -926,8 +926,8 @@ as to solve the puzzles that were made for you!</source>
         <translation>Скопировать этот путь в буфер обмена?</translation>
     </message>
     <message>
-        <source>A puzzle named &quot;%1&quot; already exists. Replace it?</source>
-        <translation>Головоломка с именем &quot;%1&quot; уже существует. Заменить её?</translation>
+        <source>A puzzle named "%1" already exists. Replace it?</source>
+        <translation>Головоломка с именем "%1" уже существует. Заменить её?</translation>
     </message>
     <message>
         <source>results file</source>
@@ -1056,6 +1056,42 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>%1: %2</source>
         <comment>column title: cell value</comment>
         <translation>%1: %2</translation>
+    </message>
+<message>
+        <source>Best</source>
+        <translation>Лучший</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par %1</source>
+        <translation>
+            <numerusform>%n ход, пар %1</numerusform>
+            <numerusform>%n хода, пар %1</numerusform>
+            <numerusform>%n ходов, пар %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves, par not known</source>
+        <translation>
+            <numerusform>%n ход, пар неизвестен</numerusform>
+            <numerusform>%n хода, пар неизвестен</numerusform>
+            <numerusform>%n ходов, пар неизвестен</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rows x columns of the board; "+" marks an added empty row or column: (3+)x(4+) is 3 rows and an empty one by 4 columns and an empty one</source>
+        <translation>Ряды x столбцы поля; «+» означает добавленный пустой ряд или пустой столбец: (3+)x(4+) — 3 ряда и пустой на 4 столбца и пустой</translation>
+    </message>
+    <message>
+        <source>The best solve: its moves over par, or its moves where no par is known</source>
+        <translation>Лучшее решение: ходы сверх пара или число ходов, если пар неизвестен</translation>
+    </message>
+    <message>
+        <source>The fastest solve</source>
+        <translation>Самое быстрое решение</translation>
     </message>
 </context>
 <context>
@@ -1535,7 +1571,7 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <translation>Игра-головоломка с картинками: превращайте картинки в головоломки, решайте их и отправляйте друзьям в подарок.</translation>
     </message>
     <message>
-        <source>On a Wayland desktop the game runs natively when Qt&apos;s Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
+        <source>On a Wayland desktop the game runs natively when Qt's Wayland platform (qt6-wayland) is installed, and through XWayland otherwise. To choose, start it with QT_QPA_PLATFORM=wayland or QT_QPA_PLATFORM=xcb (X11) in the environment, or with -platform wayland or -platform xcb.</source>
         <translation>На рабочем столе Wayland игра работает напрямую, если установлена платформа Wayland для Qt (qt6-wayland), а иначе — через XWayland. Чтобы выбрать, запустите её с QT_QPA_PLATFORM=wayland или QT_QPA_PLATFORM=xcb (X11) в окружении либо с -platform wayland или -platform xcb.</translation>
     </message>
     <message>

@@ -1,6 +1,7 @@
 #include "app/Prompts.h"
 #include "app/QLOpen.h"
 #include "app/QLOpenTable.h"
+#include "app/QLPlayRecord.h"
 #include "app/QLSettings.h"
 #include "common/QLError.h"
 #include "common/QLPaths.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -249,7 +251,10 @@ TEST_F(OpenFormTest, EachModeSetsUpTheForm)
             EXPECT_EQ(Form->FileNameEdit->isEnabled(), c.NameEnabled);
             EXPECT_EQ(Form->focusWidget() == Form->RxDBGrid, c.GridFocus);
             EXPECT_EQ(Form->focusWidget() == Form->FileNameEdit, !c.GridFocus);
-            EXPECT_EQ(Form->width(), 584);
+            // Fixed, at least as wide as made, and wide enough for every column.
+            EXPECT_GE(Form->width(), 584);
+            EXPECT_EQ(Form->minimumWidth(), Form->maximumWidth());
+            EXPECT_EQ(Form->RxDBGrid->horizontalScrollBar()->maximum(), 0);
             EXPECT_EQ(Form->minimumHeight(), 332);
             EXPECT_EQ(Form->RxDBGrid->columnWidth(0), 210);
             EXPECT_EQ(Form->RxDBGrid->columnWidth(1), 89);
@@ -683,4 +688,107 @@ TEST_F(OpenFormTest, TheLegendColumnFitsTheWidestLegendInTheFontInUse)
     Form->setFont(large);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(fits());
+}
+
+namespace
+{
+// Victories kept for the browser's result columns.
+void RecordWins(const QString &puzzle, const QList<TPlayResult> &results)
+{
+    TPlayRecords records;
+    for (const TPlayResult &result : results)
+        records.RecordSolved(puzzle, result);
+}
+} // namespace
+
+TEST_F(OpenFormTest, ResultColumnsShowTheBestSolveAndTheFastestTime)
+{
+    MakeAll({"Apple", "Banana", "Cherry", "Date"});
+    RecordWins(QStringLiteral("Apple"),
+               {{30, 95'000, 0, 20}, {24, 140'000, 0, 20}});        // +4 is the best, 1:35 the fastest
+    RecordWins(QStringLiteral("Banana"), {{17, 61'000}});           // no par: the moves
+    RecordWins(QStringLiteral("Cherry"), {{12, 3'725'000, 2, 12}}); // with hints only
+    ShowModeless();
+    const int best = TPuzzleTable::fdBest, time = TPuzzleTable::fdTime;
+    EXPECT_EQ(Form->RxDBGrid->model()->headerData(best, Qt::Horizontal).toString(), QStringLiteral("Best"));
+    EXPECT_EQ(Form->RxDBGrid->model()->headerData(time, Qt::Horizontal).toString(), QStringLiteral("Best Time"));
+    struct TRowCase {
+        const char *Name, *Best, *Time;
+    };
+    for (const TRowCase &c : {TRowCase{"Apple", "+4", "1:35"}, TRowCase{"Banana", "17", "1:01"},
+                              TRowCase{"Cherry", "0", "1:02:05"}, TRowCase{"Date", "", ""}}) {
+        SCOPED_TRACE(c.Name);
+        const int row = RowOf(QLatin1String(c.Name));
+        EXPECT_EQ(Cell(row, best), QLatin1String(c.Best));
+        EXPECT_EQ(Cell(row, time), QLatin1String(c.Time));
+    }
+    const QModelIndex apple = Form->RxDBGrid->model()->index(RowOf(QStringLiteral("Apple")), best);
+    EXPECT_EQ(apple.data(Qt::ToolTipRole).toString(), QStringLiteral("24 moves, par 20, 2:20"));
+    const QModelIndex cherry = Form->RxDBGrid->model()->index(RowOf(QStringLiteral("Cherry")), best);
+    EXPECT_EQ(cherry.data(Qt::ToolTipRole).toString(), QStringLiteral("12 moves, par 12, 1:02:05, with 2 hints"));
+    EXPECT_EQ(apple.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Best: +4"));
+}
+
+TEST_F(OpenFormTest, ASecondClickOnATitleReversesTheOrderAndUnsolvedPuzzlesStayLast)
+{
+    MakeAll({"Apple", "Banana", "Cherry", "Date", "Elder"});
+    RecordWins(QStringLiteral("Apple"), {{25, 50'000, 0, 20}});  // +5
+    RecordWins(QStringLiteral("Banana"), {{21, 90'000, 0, 20}}); // +1
+    RecordWins(QStringLiteral("Cherry"), {{23, 40'000, 0, 20}}); // +3
+    RecordWins(QStringLiteral("Elder"), {{21, 70'000, 0, 20}});  // +1, faster than Banana
+    ShowModeless();
+    struct TClick {
+        int Column;
+        QStringList Rows;
+    };
+    const TClick clicks[] = {
+        {TPuzzleTable::fdBest, {"Elder", "Banana", "Cherry", "Apple", "Date"}},
+        {TPuzzleTable::fdBest, {"Apple", "Cherry", "Banana", "Elder", "Date"}},
+        {TPuzzleTable::fdBest, {"Elder", "Banana", "Cherry", "Apple", "Date"}},
+        {TPuzzleTable::fdTime, {"Cherry", "Apple", "Elder", "Banana", "Date"}},
+        {TPuzzleTable::fdName, {"Apple", "Banana", "Cherry", "Date", "Elder"}},
+        {TPuzzleTable::fdName, {"Elder", "Date", "Cherry", "Banana", "Apple"}},
+        {TPuzzleTable::fdTime, {"Cherry", "Apple", "Elder", "Banana", "Date"}},
+        {TPuzzleTable::fdTime, {"Banana", "Elder", "Apple", "Cherry", "Date"}},
+    };
+    for (int i = 0; i < int(std::size(clicks)); ++i) {
+        SCOPED_TRACE(i);
+        ClickTitle(clicks[i].Column);
+        EXPECT_EQ(Rows(), clicks[i].Rows);
+        EXPECT_EQ(Form->RxDBGrid->horizontalHeader()->sortIndicatorSection(), clicks[i].Column);
+    }
+    EXPECT_EQ(Form->RxDBGrid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    // A refill lists the library again, and the next click sorts ascending.
+    Form->FillFromLibrary();
+    ClickTitle(TPuzzleTable::fdTime);
+    EXPECT_EQ(Rows(), (QStringList{"Cherry", "Apple", "Elder", "Banana", "Date"}));
+}
+
+TEST_F(OpenFormTest, OpensShowingADozenRowsAndKeepsTheHeightGiven)
+{
+    for (int i = 1; i <= 20; ++i)
+        Make(QStringLiteral("Puzzle %1").arg(i, 2, 10, QLatin1Char('0')));
+    ShowModeless();
+    const QTableView *grid = Form->RxDBGrid;
+    EXPECT_GE(grid->rowAt(grid->viewport()->height() - 1), 11); // rows 0..11 at least
+    const int tall = Form->height() + 120;
+    Form->resize(Form->width(), tall);
+    Form->hide(); // writes the placement
+
+    auto again = std::make_unique<TOpenForm>();
+    again->FillFromLibrary();
+    again->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+    EXPECT_EQ(again->height(), tall);
+}
+
+TEST_F(OpenFormTest, TheLegendSaysWhatItsMarksMean)
+{
+    Make(QStringLiteral("Apple"));
+    ShowModeless();
+    const int legend = TPuzzleTable::fdLegend;
+    const QString tip = Form->RxDBGrid->model()->headerData(legend, Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("(3+)x(4+)"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("empty"))) << tip.toStdString();
+    EXPECT_EQ(Form->RxDBGrid->model()->index(0, legend).data(Qt::ToolTipRole).toString(), tip);
 }
