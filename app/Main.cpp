@@ -972,6 +972,18 @@ QSize TQuiloraMainForm::ViewportSize() const
     const double ratio = PixelRatio();
     return QSize(int(std::floor(logical.width() * ratio)), int(std::floor(logical.height() * ratio)));
 }
+QSize TQuiloraMainForm::PictureRoom() const
+{
+    // A new puzzle keeps what a board filling the whole screen shows, so a
+    // larger window later shows it sharp, whatever the window's size now.
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return ViewportSize();
+    const QSize logical = screen->availableGeometry().size();
+    const double ratio = screen->devicePixelRatio();
+    return QSize(int(std::floor(logical.width() * ratio)), int(std::floor(logical.height() * ratio)))
+        .expandedTo(ViewportSize());
+}
 double TQuiloraMainForm::PixelRatio() const
 {
     return FBoardView->Ratio();

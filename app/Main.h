@@ -160,6 +160,7 @@ public:
     QColor TextColor() const override;
     const TBitmap &HiddenPicture() const override;
     QSize ViewportSize() const override;
+    QSize PictureRoom() const override;
     double PixelRatio() const override;
     TBitmap *BoardPicture() override;
     void ProcessMessages() override;

@@ -12,7 +12,8 @@ class TBitmap;
 
 // What a puzzle takes from the window that shows it. The main window
 // implements it; TPuzzleSettings stands in where there is no window.
-class TPuzzleHost {
+class TPuzzleHost
+{
 public:
     virtual ~TPuzzleHost() = default;
 
@@ -29,6 +30,9 @@ public:
     virtual const TBitmap &HiddenPicture() const = 0;
     // The room for the board, in device pixels.
     virtual QSize ViewportSize() const = 0;
+    // The room a puzzle's stored picture is made for, in device pixels: the
+    // largest board the puzzle may be shown at, so it stays sharp there.
+    virtual QSize PictureRoom() const { return ViewportSize(); }
     // Device pixels per logical pixel of the screen that shows the board.
     virtual double PixelRatio() const { return 1.0; }
     // A line width given in logical pixels, in device pixels: frames and grid
@@ -51,7 +55,8 @@ public:
 };
 
 // Plain values for a puzzle without a window: tests and the command-line tool.
-class TPuzzleSettings : public TPuzzleHost {
+class TPuzzleSettings : public TPuzzleHost
+{
 public:
     int Rows = 2;
     int Columns = 2;
@@ -63,6 +68,7 @@ public:
     QColor Background = QColor(192, 192, 192);
     QColor Text = QColor(0, 0, 0);
     QSize Viewport = QSize(1280, 800);
+    QSize Room; // the picture room; empty: the viewport
     double Ratio = 1.0;
     TBitmap *Board = nullptr;
 
@@ -77,6 +83,7 @@ public:
     QColor TextColor() const override { return Text; }
     const TBitmap &HiddenPicture() const override { return HiddenPattern(); }
     QSize ViewportSize() const override { return Viewport; }
+    QSize PictureRoom() const override { return Room.isEmpty() ? Viewport : Room; }
     double PixelRatio() const override { return Ratio; }
     TBitmap *BoardPicture() override { return Board; }
 };

@@ -20,6 +20,7 @@ void TPuzzle::NewBoard()
     Effect = FHost.EffectKind();
     SemiEffect = FHost.SemiEffect();
     Body.Build(FHost.SplitRows(), FHost.SplitColumns(), FHost.EmptyRow(), FHost.EmptyColumn());
+    KeepPictureForRoom();
     Tangled = false;
     EditMode = true;
     Solved = false;

@@ -35,6 +35,12 @@ public:
     // Geometry and zoom (QLPuzzleView.cpp)
     void Rescale();
     double BestFitZoom() const;
+    // The zoom at which the board fills the room (device pixels) as far as it can.
+    double FitZoom(QSize room) const;
+    // The size a new board keeps its picture at, and so saves it at: the
+    // source's, made smaller where a board filling the host's picture room
+    // shows it smaller.
+    QSize KeptPictureSize() const;
     void ZoomIn();
     void ZoomOut();
     void ActualSize();
@@ -188,6 +194,11 @@ private:
     int FrameWidth(TBoardPoint place) const;
     // Rescales at a new zoom; a board too large for it keeps the old zoom.
     void ApplyZoom(double zoom);
+    // A cell's size at the zoom: the picture's rows and columns, rounded.
+    QSize CellSizeAt(double zoom) const;
+    // Makes the source picture no larger than KeptPictureSize, each cell
+    // reduced smoothly from its own part; the zoom follows.
+    void KeepPictureForRoom();
     // Tells the host that part of the board picture changed.
     void BoardChanged(const QRect &rect) { FHost.BoardChanged(rect); }
 

@@ -35,6 +35,7 @@ void TPuzzle::CreateFromPicture(const QString &fileName)
     const std::int32_t version = Version, reserved = Reserved;
     const TEffectKind effect = Effect;
     const bool semi = SemiEffect, tangled = Tangled, editMode = EditMode, solved = Solved, fresh = Fresh;
+    const double zoom = Zoom;
 
     const auto restore = [&] {
         std::swap(SourcePicture, picture);
@@ -49,6 +50,7 @@ void TPuzzle::CreateFromPicture(const QString &fileName)
         EditMode = editMode;
         Solved = solved;
         Fresh = fresh;
+        Zoom = zoom;
     };
     const QString tooLarge =
         Quoted(fileName) + QLatin1Char(' ') + TMessages::Translate("is too large to show at this zoom");

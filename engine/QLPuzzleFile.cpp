@@ -405,14 +405,9 @@ void TPuzzle::SaveToFile()
     out.append(BoolByte(Fresh));
     Body.WriteToStream(out);
 
-    // The stored picture is never larger than the picture as shown, so
-    // repeated saves can only make it smaller. A puzzle that was never scaled
-    // keeps its source picture, and so does one whose cells, rounded, made
-    // the scaled picture a line larger than the limits allow (a picture at
-    // the limits shown whole): the file must open again as it was played.
-    const bool useSource = ScaledPicture->Empty() || SourcePicture->Width() < ScaledPicture->Width() ||
-                           !PictureSizeAllowed(ScaledPicture->Width(), ScaledPicture->Height());
-    const TBitmap &stored = useSource ? *SourcePicture : *ScaledPicture;
+    // The picture as it is: a new board already made it no larger than the
+    // host's picture room needs, and a stored one stays as sharp as it came.
+    const TBitmap &stored = *SourcePicture;
     if (!PictureSizeAllowed(stored.Width(), stored.Height()))
         throw TQuiloraError(
             TMessages::Translate("Cannot save the puzzle file %1: the picture is %2 x %3 pixels, larger "

@@ -1,6 +1,7 @@
 #include "engine/QLPuzzle.h"
 #include "engine/QLPuzzleArith.h"
 #include "imaging/QLPicture.h"
+#include "imaging/QLSmoothScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,8 @@ void TPuzzle::Rescale()
     if (!Board())
         return;
     using namespace QLArith;
-    // Only the picture rows and columns count; the empty ones take the same size.
-    const std::int32_t cellWidth = Round(SourcePicture->Width() * Zoom / Body.Columns);
-    const std::int32_t cellHeight = Round(SourcePicture->Height() * Zoom / Body.Rows);
+    const QSize cell = CellSizeAt(Zoom);
+    const std::int32_t cellWidth = cell.width(), cellHeight = cell.height();
     const std::int32_t scaledWidth = Mul(Body.Columns, cellWidth), scaledHeight = Mul(Body.Rows, cellHeight);
     const std::int32_t boardWidth = Mul(Body.ColumnCount(), cellWidth);
     const std::int32_t boardHeight = Mul(Body.RowCount(), cellHeight);
@@ -52,7 +52,12 @@ void TPuzzle::Rescale()
     // Both are written whole below, so they start unpainted.
     ScaledPicture = NewBitmap24();
     ScaledPicture->Allocate(scaledWidth, scaledHeight);
-    ScaledPicture->StretchDraw(ScaledPicture->Rect(), *SourcePicture);
+    // Enlarged, single pixels would show as blocks: the cells are drawn
+    // smoothly then, each from its own part of the picture.
+    if (Zoom > 1 + Tolerance)
+        StretchCellsSmoothly(*ScaledPicture, *SourcePicture, Body.Columns, Body.Rows);
+    else
+        ScaledPicture->StretchDraw(ScaledPicture->Rect(), *SourcePicture);
 
     EffectPicture = NewBitmap24();
     EffectPicture->Allocate(scaledWidth, scaledHeight);
@@ -65,6 +70,22 @@ void TPuzzle::Rescale()
     ColumnStrip->Allocate(CellWidth, boardHeight);
     BoardChanged(Board()->Rect());
     Redraw();
+}
+
+void TPuzzle::KeepPictureForRoom()
+{
+    // Without a view there is no room to keep it for.
+    if (!Board())
+        return;
+    const QSize kept = KeptPictureSize();
+    if (kept == QSize(SourcePicture->Width(), SourcePicture->Height()))
+        return;
+    auto reduced = NewBitmap24();
+    reduced->Allocate(kept.width(), kept.height());
+    StretchCellsSmoothly(*reduced, *SourcePicture, Body.Columns, Body.Rows);
+    // The board keeps its size on screen.
+    Zoom *= double(SourcePicture->Width()) / kept.width();
+    SourcePicture = std::move(reduced);
 }
 
 void TPuzzle::ApplyZoom(double zoom)
@@ -82,14 +103,37 @@ void TPuzzle::ApplyZoom(double zoom)
     }
 }
 
-double TPuzzle::BestFitZoom() const
+QSize TPuzzle::CellSizeAt(double zoom) const
 {
-    const QSize viewport = FHost.ViewportSize();
+    // Only the picture rows and columns count; the empty ones take the same size.
+    return QSize(QLArith::Round(SourcePicture->Width() * zoom / Body.Columns),
+                 QLArith::Round(SourcePicture->Height() * zoom / Body.Rows));
+}
+
+double TPuzzle::FitZoom(QSize room) const
+{
     if (SourcePicture->Empty() || Body.ColumnCount() <= 0 || Body.RowCount() <= 0)
         return Zoom; // nothing to fit
-    const double availableWidth = double(viewport.width() / Body.ColumnCount()) * Body.Columns;
-    const double availableHeight = double(viewport.height() / Body.RowCount()) * Body.Rows;
+    const double availableWidth = double(room.width() / Body.ColumnCount()) * Body.Columns;
+    const double availableHeight = double(room.height() / Body.RowCount()) * Body.Rows;
     return std::min(availableWidth / SourcePicture->Width(), availableHeight / SourcePicture->Height());
+}
+
+double TPuzzle::BestFitZoom() const
+{
+    return FitZoom(FHost.ViewportSize());
+}
+
+QSize TPuzzle::KeptPictureSize() const
+{
+    const QSize source(SourcePicture->Width(), SourcePicture->Height());
+    const double zoom = FitZoom(FHost.PictureRoom());
+    if (source.isEmpty() || Body.Columns <= 0 || Body.Rows <= 0 || zoom >= 1)
+        return source;
+    const QSize cell = CellSizeAt(zoom);
+    const QSize kept(Body.Columns * cell.width(), Body.Rows * cell.height());
+    // Cells rounded up can make a side a line larger: then the source as it is.
+    return kept.width() < source.width() && kept.height() < source.height() && !kept.isEmpty() ? kept : source;
 }
 
 void TPuzzle::ZoomIn()

@@ -2,6 +2,7 @@
 
 #include "engine/QLPuzzle.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +105,7 @@ TEST_F(Geometry, AZoomCommandThatWouldMakeTheBoardTooLargeKeepsTheZoom)
 
 TEST_F(Geometry, BestFitZoomLeavesRoomForEmptyLines)
 {
+    Host.Room = QSize(2000, 2000); // the picture is kept whole
     Build(1000, 500, 2, 2);
     Host.Viewport = QSize(632, 231); // available 632 x 230
     EXPECT_DOUBLE_EQ(Puzzle.BestFitZoom(), 0.46);
@@ -228,4 +230,50 @@ TEST(GeometryWithoutView, ViewOperationsDoNothingButBestFitStillComputes)
     EXPECT_DOUBLE_EQ(puzzle.BestFitZoom(), 0.46);
     EXPECT_TRUE(SamePoint(puzzle.CellAt(10, 10), NoPlace));
     EXPECT_FALSE(puzzle.CanZoomOut());
+}
+
+// Best Fit above 1:1 draws the picture smoothly, and no cell carries a trace of
+// its neighbour, however the cells are later moved.
+TEST_F(Geometry, BestFitAboveActualSizeIsSmoothWithExactCellEdges)
+{
+    Host.Rows = 2;
+    Host.Columns = 2;
+    Host.Viewport = QSize(1200, 800);
+    // Two flat halves side by side, each a cell column, and a ramp down each.
+    QImage picture(200, 100, QImage::Format_BGR888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, x < 100 ? qRgb(250, y * 2, 0) : qRgb(0, y * 2, 250));
+    Puzzle.SourcePicture->Assign(picture);
+    Puzzle.NewBoard();
+    Puzzle.BestFit();
+    ASSERT_DOUBLE_EQ(Puzzle.Zoom, 6.0);
+    const QImage &scaled = Puzzle.ScaledPicture->Image();
+    ASSERT_EQ(scaled.size(), QSize(1200, 600));
+    for (int y = 0; y < scaled.height(); y += 7) {
+        EXPECT_EQ(qRgb(qRed(scaled.pixel(599, y)), 0, qBlue(scaled.pixel(599, y))), qRgb(250, 0, 0)) << y;
+        EXPECT_EQ(qRgb(qRed(scaled.pixel(600, y)), 0, qBlue(scaled.pixel(600, y))), qRgb(0, 0, 250)) << y;
+    }
+    // The ramp: a nearest-neighbour stretch repeats each of its 100 values six times.
+    QSet<int> greens;
+    for (int y = 0; y < scaled.height(); ++y)
+        greens.insert(qGreen(scaled.pixel(10, y)));
+    EXPECT_GT(greens.size(), 150);
+    // At 1:1 and below the pixels are copied as they are.
+    Puzzle.ActualSize();
+    EXPECT_EQ(Puzzle.ScaledPicture->Image(), picture);
+}
+
+// A picture larger than the picture room is made smaller once, for the new
+// board; the board keeps its size on screen.
+TEST_F(Geometry, ANewBoardKeepsItsPictureAtThePictureRoomsSize)
+{
+    Host.Viewport = QSize(640, 400);
+    Host.Room = QSize(1600, 1000);
+    Build(4000, 2000, 2, 2);
+    EXPECT_EQ(Puzzle.SourcePicture->Width(), 1600);
+    EXPECT_EQ(Puzzle.SourcePicture->Height(), 800);
+    EXPECT_EQ(Puzzle.KeptPictureSize(), QSize(1600, 800));
+    EXPECT_DOUBLE_EQ(Puzzle.Zoom, 0.4); // fitted to the view
+    EXPECT_EQ(Host.Picture.Width(), 640);
 }

@@ -127,6 +127,8 @@ TEST(PuzzleFile, DescriptionIsWrittenAsUtf8AndReadWithWindows1252Fallback)
 }
 
 struct TPictureChoice : CaseName::TCase {
+    QSize Picture;
+    QSize Room; // empty: the view's 1280 x 800
     double Zoom;
     int StoredWidth;
 };
@@ -135,25 +137,56 @@ class PictureChoice : public testing::TestWithParam<TPictureChoice>
 {
 };
 
-// The stored picture is never larger than the picture as shown.
-TEST_P(PictureChoice, StoresTheSmallerOfSourceAndScaledPicture)
+// A new board keeps its picture at what a board filling the picture room
+// shows, never larger than the source, whatever the zoom when it is saved.
+TEST_P(PictureChoice, StoresWhatABoardFillingThePictureRoomShows)
 {
+    const TPictureChoice &c = GetParam();
     TTestFolder folder;
     TBoardPuzzle made;
-    made.Puzzle->CreateFromPicture(WritePicture(folder, QStringLiteral("wide.bmp"), 2000, 100));
-    made.Puzzle->Zoom = GetParam().Zoom;
+    made.Settings.Room = c.Room;
+    made.Puzzle->CreateFromPicture(
+        WritePicture(folder, QStringLiteral("wide.bmp"), c.Picture.width(), c.Picture.height()));
+    EXPECT_EQ(made.Puzzle->SourcePicture->Width(), c.StoredWidth); // no more is kept in memory either
+    made.Puzzle->Zoom = c.Zoom;
     made.Puzzle->Rescale();
     made.Puzzle->Tangle();
     made.Puzzle->Name = QStringLiteral("Wide");
     made.Puzzle->SaveToFile();
     const QByteArray file = folder.Read(QStringLiteral("Wide.ql0"));
-    EXPECT_EQ(JpegSize(file, FixedPart, Int32At(file, 12)).width(), GetParam().StoredWidth);
+    EXPECT_EQ(JpegSize(file, FixedPart, Int32At(file, 12)).width(), c.StoredWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, PictureChoice,
-                         testing::Values(TPictureChoice{{"ShownSmallerStoresTheScaledPicture"}, 0.3, 600},
-                                         TPictureChoice{{"ShownLargerStoresTheSource"}, 1.5, 2000}),
-                         CaseName::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Zoom, PictureChoice,
+    testing::Values(TPictureChoice{{"ShownSmallerStoresTheRoomsSize"}, {2000, 100}, {}, 0.3, 1280},
+                    TPictureChoice{{"ShownLargerStoresTheRoomsSize"}, {2000, 100}, {}, 1.5, 1280},
+                    TPictureChoice{{"ALargerRoomKeepsMore"}, {2000, 100}, {1600, 900}, 0.3, 1600},
+                    TPictureChoice{{"APictureSmallerThanTheRoomStaysWhole"}, {2000, 100}, {2560, 1440}, 0.3, 2000}),
+    CaseName::ByName());
+
+// A stored picture larger than the view stays as it is when the puzzle is saved again.
+TEST(PictureChoice, AnOpenedPuzzleKeepsItsPictureInASmallView)
+{
+    TTestFolder folder;
+    {
+        TBoardPuzzle made;
+        made.Settings.Room = QSize(2560, 1440);
+        made.Puzzle->CreateFromPicture(WritePicture(folder, QStringLiteral("big.bmp"), 2000, 1000));
+        made.Puzzle->Tangle();
+        made.Puzzle->Name = QStringLiteral("Big");
+        made.Puzzle->SaveToFile();
+    }
+    TBoardPuzzle opened;
+    opened.Settings.Viewport = QSize(640, 400);
+    opened.Puzzle->Name = QStringLiteral("Big");
+    ASSERT_TRUE(opened.Puzzle->LoadFromFile(false));
+    opened.Puzzle->BestFit();
+    opened.Puzzle->Description = {"again"};
+    opened.Puzzle->SaveToFile();
+    const QByteArray file = folder.Read(QStringLiteral("Big.ql0"));
+    EXPECT_EQ(JpegSize(file, FixedPart, Int32At(file, 12)), QSize(2000, 1000));
+}
 
 struct TThumbnailCase : CaseName::TCase {
     QSize Board;
