@@ -11,6 +11,7 @@
 #include "app/QLPauseCover.h"
 #include "app/QLResources.h"
 #include "app/QLSettings.h"
+#include "app/QLStatistics.h"
 #include "app/Sounds.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
@@ -353,6 +354,13 @@ TAboutForm *TQuiloraMainForm::AboutForm()
 {
     return FAboutForm;
 }
+TStatisticsForm *TQuiloraMainForm::StatisticsForm()
+{
+    // Made when first asked for: most runs never show it.
+    if (!FStatisticsForm)
+        FStatisticsForm = new TStatisticsForm(this);
+    return FStatisticsForm;
+}
 TGiftAimForm *TQuiloraMainForm::GiftAimForm()
 {
     return FGiftAimForm;
@@ -412,6 +420,8 @@ void TQuiloraMainForm::CreateCommands()
                &F::NewActionExecute);
     AddCommand(QStringLiteral("OpenAction"), puzzle, QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open puzzle"),
                &F::OpenActionExecute);
+    AddCommand(QStringLiteral("StatisticsAction"), puzzle, QT_TR_NOOP("S&tatistics..."),
+               QT_TR_NOOP("Show your solves at a glance"), &F::StatisticsActionExecute);
     AddCommand(QStringLiteral("SaveAction"), puzzle, QT_TR_NOOP("&Save"), QT_TR_NOOP("Save"), &F::SaveActionExecute);
     AddCommand(QStringLiteral("SaveAsAction"), puzzle, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save puzzle as"),
                &F::SaveAsActionExecute);
@@ -576,7 +586,8 @@ void TQuiloraMainForm::CreateMenus()
         }
     };
     QMenu *puzzle = AddMenu(QT_TR_NOOP("&Puzzle"));
-    add(puzzle, {"NewAction", "", "OpenAction", "", "SaveAction", "SaveAsAction", "", "EditAction", "", "ExitAction"});
+    add(puzzle, {"NewAction", "", "OpenAction", "StatisticsAction", "", "SaveAction", "SaveAsAction", "", "EditAction",
+                 "", "ExitAction"});
     QMenu *gift = AddMenu(QT_TR_NOOP("&Gift"));
     add(gift, {"CreateGiftAction", "", "TakeGiftAction"});
     QMenu *zoom = AddMenu(QT_TR_NOOP("&Zoom"));
@@ -1231,7 +1242,7 @@ void TQuiloraMainForm::ActionListUpdate()
     enable("SemiEffectAction", E);
     for (const char *name : {"NewAction", "OpenAction", "ExitAction", "CreateGiftAction", "TakeGiftAction",
                              "SendByEMailAction", "SaveOnDiskAction", "GridAction", "AutoBestFitAction", "HelpAction",
-                             "AboutAction", "ShowAtStartAction", "FullScreenAction"})
+                             "AboutAction", "ShowAtStartAction", "FullScreenAction", "StatisticsAction"})
         enable(name, true);
     enable("SaveAction", (E && (!T || M)) || (P && !E && C));
     enable("SaveAsAction", E && T);

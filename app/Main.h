@@ -29,6 +29,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class TAboutForm;
+class TStatisticsForm;
 class TBoardArea;
 class TBoardView;
 class TDescriptionForm;
@@ -80,6 +81,7 @@ public:
     TExampleForm *ExampleForm();
     TDescriptionForm *DescriptionForm();
     TAboutForm *AboutForm();
+    TStatisticsForm *StatisticsForm();
     TGiftAimForm *GiftAimForm();
 
     // Every command by its name ("TangleAction", "Action3x2", "mSound"...); nullptr if unknown.
@@ -170,6 +172,7 @@ public:
     // Commands
     void NewActionExecute();
     void OpenActionExecute();
+    void StatisticsActionExecute();
     void SaveActionExecute();
     void SaveAsActionExecute();
     void EditActionExecute();
@@ -412,6 +415,7 @@ private:
     QPointer<TExampleForm> FExampleForm;
     QPointer<TDescriptionForm> FDescriptionForm;
     QPointer<TAboutForm> FAboutForm;
+    QPointer<TStatisticsForm> FStatisticsForm;
     QPointer<TGiftAimForm> FGiftAimForm;
     TWhenActive *FWhenActive = new TWhenActive(*this);
 };

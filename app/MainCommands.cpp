@@ -8,6 +8,7 @@
 #include "app/QLExampleSolve.h"
 #include "app/QLGiftAim.h"
 #include "app/QLOpen.h"
+#include "app/QLStatistics.h"
 #include "app/QLWindowFront.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
@@ -591,6 +592,13 @@ void TQuiloraMainForm::ObscureActionExecute(QAction *action)
     FNewChoices.Effect = FEffectKind;
     if (FPuzzle)
         FPuzzle->SetEffect(FEffectKind);
+}
+
+void TQuiloraMainForm::StatisticsActionExecute()
+{
+    // Read afresh: every victory since the last showing counts.
+    StatisticsForm()->Show(TPlayStatistics::Of(TPlayRecords().All()));
+    StatisticsForm()->exec();
 }
 
 void TQuiloraMainForm::AboutActionExecute()

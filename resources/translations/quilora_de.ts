@@ -1511,6 +1511,14 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>Paused</source>
         <translation>Pausiert</translation>
     </message>
+<message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>Show your solves at a glance</source>
+        <translation>Ihre Lösungen auf einen Blick</translation>
+    </message>
 </context>
 <context>
     <name>TVictoryPanel</name>
@@ -1568,6 +1576,101 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Ein Geschenkpaket (.qlg), dessen Puzzles der Bibliothek hinzugefügt werden, oder eine Puzzledatei (.ql0), die in die Bibliothek kopiert und geöffnet wird. Ein laufendes Spiel übernimmt beides.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveChart</name>
+    <message>
+        <source>Solves per day</source>
+        <translation>Lösungen pro Tag</translation>
+    </message>
+    <message>
+        <source>No puzzles solved yet</source>
+        <translation>Noch keine Puzzles gelöst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solves, %2 moves over par, %3 each</source>
+        <translation>
+            <numerusform>%1: %n Lösung, %2 Züge über Par, je %3</numerusform>
+            <numerusform>%1: %n Lösungen, %2 Züge über Par, je %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves over par</source>
+        <translation>Züge über Par</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>par %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <translation>
+            <numerusform>%n Puzzle</numerusform>
+            <numerusform>%n Puzzles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n Lösung</numerusform>
+            <numerusform>%n Lösungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Puzzles solved:</source>
+        <translation>Gelöste Puzzles:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>Best solve:</source>
+        <translation>Beste Lösung:</translation>
+    </message>
+    <message>
+        <source>Last solve:</source>
+        <translation>Letzte Lösung:</translation>
+    </message>
+    <message>
+        <source>Your solves per day:</source>
+        <translation>Ihre Lösungen pro Tag:</translation>
+    </message>
+    <message>
+        <source>Puzzles solved</source>
+        <translation>Gelöste Puzzles</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Best solve</source>
+        <translation>Beste Lösung</translation>
+    </message>
+    <message>
+        <source>Last solve</source>
+        <translation>Letzte Lösung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

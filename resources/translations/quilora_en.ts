@@ -80,4 +80,31 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TSolveChart</name>
+    <message numerus="yes">
+        <source>%1: %n solves, %2 moves over par, %3 each</source>
+        <translation>
+            <numerusform>%1: %n solve, %2 moves over par, %3 each</numerusform>
+            <numerusform>%1: %n solves, %2 moves over par, %3 each</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <translation>
+            <numerusform>%n puzzle</numerusform>
+            <numerusform>%n puzzles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n solve</numerusform>
+            <numerusform>%n solves</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

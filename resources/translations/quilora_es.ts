@@ -1510,6 +1510,14 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
+<message>
+        <source>S&amp;tatistics...</source>
+        <translation>Es&amp;tadísticas...</translation>
+    </message>
+    <message>
+        <source>Show your solves at a glance</source>
+        <translation>Sus resoluciones de un vistazo</translation>
+    </message>
 </context>
 <context>
     <name>TVictoryPanel</name>
@@ -1567,6 +1575,101 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Un paquete de regalo (.qlg), cuyos puzles se añaden a la biblioteca, o un archivo de puzle (.ql0), que se copia en la biblioteca y se abre. Si el juego ya está en marcha, lo recibe él.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveChart</name>
+    <message>
+        <source>Solves per day</source>
+        <translation>Resoluciones por día</translation>
+    </message>
+    <message>
+        <source>No puzzles solved yet</source>
+        <translation>Aún no hay puzles resueltos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solves, %2 moves over par, %3 each</source>
+        <translation>
+            <numerusform>%1: %n resolución, %2 movimientos sobre el par, %3 cada una</numerusform>
+            <numerusform>%1: %n resoluciones, %2 movimientos sobre el par, %3 cada una</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves over par</source>
+        <translation>Movimientos sobre el par</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguna aún</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <translation>
+            <numerusform>%n puzle</numerusform>
+            <numerusform>%n puzles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n resolución</numerusform>
+            <numerusform>%n resoluciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Puzzles solved:</source>
+        <translation>Puzles resueltos:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Tiempo total:</translation>
+    </message>
+    <message>
+        <source>Best solve:</source>
+        <translation>Mejor resolución:</translation>
+    </message>
+    <message>
+        <source>Last solve:</source>
+        <translation>Última resolución:</translation>
+    </message>
+    <message>
+        <source>Your solves per day:</source>
+        <translation>Sus resoluciones por día:</translation>
+    </message>
+    <message>
+        <source>Puzzles solved</source>
+        <translation>Puzles resueltos</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>Best solve</source>
+        <translation>Mejor resolución</translation>
+    </message>
+    <message>
+        <source>Last solve</source>
+        <translation>Última resolución</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

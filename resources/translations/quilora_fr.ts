@@ -1510,6 +1510,14 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
+<message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistiques...</translation>
+    </message>
+    <message>
+        <source>Show your solves at a glance</source>
+        <translation>Vos résolutions en un coup d’œil</translation>
+    </message>
 </context>
 <context>
     <name>TVictoryPanel</name>
@@ -1567,6 +1575,101 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Un paquet cadeau (.qlg), dont les puzzles sont ajoutés à la bibliothèque, ou un fichier de puzzle (.ql0), qui est copié dans la bibliothèque et ouvert. Si le jeu est déjà ouvert, c'est lui qui reçoit l'un comme l'autre.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveChart</name>
+    <message>
+        <source>Solves per day</source>
+        <translation>Résolutions par jour</translation>
+    </message>
+    <message>
+        <source>No puzzles solved yet</source>
+        <translation>Aucun puzzle résolu pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solves, %2 moves over par, %3 each</source>
+        <translation>
+            <numerusform>%1 : %n résolution, %2 coups au-dessus du par, %3 chacune</numerusform>
+            <numerusform>%1 : %n résolutions, %2 coups au-dessus du par, %3 chacune</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves over par</source>
+        <translation>Coups au-dessus du par</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucune pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <translation>
+            <numerusform>%n puzzle</numerusform>
+            <numerusform>%n puzzles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n résolution</numerusform>
+            <numerusform>%n résolutions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Puzzles solved:</source>
+        <translation>Puzzles résolus :</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Temps total :</translation>
+    </message>
+    <message>
+        <source>Best solve:</source>
+        <translation>Meilleure résolution :</translation>
+    </message>
+    <message>
+        <source>Last solve:</source>
+        <translation>Dernière résolution :</translation>
+    </message>
+    <message>
+        <source>Your solves per day:</source>
+        <translation>Vos résolutions par jour :</translation>
+    </message>
+    <message>
+        <source>Puzzles solved</source>
+        <translation>Puzzles résolus</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Temps total</translation>
+    </message>
+    <message>
+        <source>Best solve</source>
+        <translation>Meilleure résolution</translation>
+    </message>
+    <message>
+        <source>Last solve</source>
+        <translation>Dernière résolution</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

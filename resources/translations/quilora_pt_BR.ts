@@ -1510,6 +1510,14 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>Paused</source>
         <translation>Pausado</translation>
     </message>
+<message>
+        <source>S&amp;tatistics...</source>
+        <translation>Es&amp;tatísticas...</translation>
+    </message>
+    <message>
+        <source>Show your solves at a glance</source>
+        <translation>Suas resoluções num relance</translation>
+    </message>
 </context>
 <context>
     <name>TVictoryPanel</name>
@@ -1567,6 +1575,101 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Um pacote de presente (.qlg), cujos quebra-cabeças são adicionados à biblioteca, ou um arquivo de quebra-cabeça (.ql0), que é copiado para a biblioteca e aberto. Se o jogo já estiver aberto, ele o recebe.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveChart</name>
+    <message>
+        <source>Solves per day</source>
+        <translation>Resoluções por dia</translation>
+    </message>
+    <message>
+        <source>No puzzles solved yet</source>
+        <translation>Nenhum quebra-cabeça resolvido ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solves, %2 moves over par, %3 each</source>
+        <translation>
+            <numerusform>%1: %n resolução, %2 jogadas acima do par, %3 cada</numerusform>
+            <numerusform>%1: %n resoluções, %2 jogadas acima do par, %3 cada</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves over par</source>
+        <translation>Jogadas acima do par</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>par %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nenhuma ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <translation>
+            <numerusform>%n quebra-cabeça</numerusform>
+            <numerusform>%n quebra-cabeças</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n resolução</numerusform>
+            <numerusform>%n resoluções</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Puzzles solved:</source>
+        <translation>Quebra-cabeças resolvidos:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Tempo total:</translation>
+    </message>
+    <message>
+        <source>Best solve:</source>
+        <translation>Melhor resolução:</translation>
+    </message>
+    <message>
+        <source>Last solve:</source>
+        <translation>Última resolução:</translation>
+    </message>
+    <message>
+        <source>Your solves per day:</source>
+        <translation>Suas resoluções por dia:</translation>
+    </message>
+    <message>
+        <source>Puzzles solved</source>
+        <translation>Quebra-cabeças resolvidos</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tempo total</translation>
+    </message>
+    <message>
+        <source>Best solve</source>
+        <translation>Melhor resolução</translation>
+    </message>
+    <message>
+        <source>Last solve</source>
+        <translation>Última resolução</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

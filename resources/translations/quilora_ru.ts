@@ -1520,6 +1520,14 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>Paused</source>
         <translation>Пауза</translation>
     </message>
+<message>
+        <source>S&amp;tatistics...</source>
+        <translation>С&amp;татистика...</translation>
+    </message>
+    <message>
+        <source>Show your solves at a glance</source>
+        <translation>Ваши решения с первого взгляда</translation>
+    </message>
 </context>
 <context>
     <name>TVictoryPanel</name>
@@ -1577,6 +1585,104 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
     <message>
         <source>A gift package (.qlg), whose puzzles are added to the library, or a puzzle file (.ql0), which is copied into the library and opened. A running game takes either over.</source>
         <translation>Пакет подарка (.qlg), головоломки которого добавляются в библиотеку, или файл головоломки (.ql0), который копируется в библиотеку и открывается. Уже запущенная игра примет его сама.</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveChart</name>
+    <message>
+        <source>Solves per day</source>
+        <translation>Решения по дням</translation>
+    </message>
+    <message>
+        <source>No puzzles solved yet</source>
+        <translation>Пока не решено ни одной головоломки</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n solves, %2 moves over par, %3 each</source>
+        <translation>
+            <numerusform>%1: %n решение, %2 ходов сверх пара, по %3</numerusform>
+            <numerusform>%1: %n решения, %2 ходов сверх пара, по %3</numerusform>
+            <numerusform>%1: %n решений, %2 ходов сверх пара, по %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moves over par</source>
+        <translation>Ходы сверх пара</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>par %1</source>
+        <translation>пар %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>пока нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzles</source>
+        <translation>
+            <numerusform>%n головоломка</numerusform>
+            <numerusform>%n головоломки</numerusform>
+            <numerusform>%n головоломок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solves</source>
+        <translation>
+            <numerusform>%n решение</numerusform>
+            <numerusform>%n решения</numerusform>
+            <numerusform>%n решений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Puzzles solved:</source>
+        <translation>Решено головоломок:</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Общее время:</translation>
+    </message>
+    <message>
+        <source>Best solve:</source>
+        <translation>Лучшее решение:</translation>
+    </message>
+    <message>
+        <source>Last solve:</source>
+        <translation>Последнее решение:</translation>
+    </message>
+    <message>
+        <source>Your solves per day:</source>
+        <translation>Ваши решения по дням:</translation>
+    </message>
+    <message>
+        <source>Puzzles solved</source>
+        <translation>Решено головоломок</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Общее время</translation>
+    </message>
+    <message>
+        <source>Best solve</source>
+        <translation>Лучшее решение</translation>
+    </message>
+    <message>
+        <source>Last solve</source>
+        <translation>Последнее решение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

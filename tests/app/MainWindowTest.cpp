@@ -30,7 +30,7 @@ namespace
 const std::set<std::string> AlwaysOn{"NewAction",         "OpenAction",        "ExitAction",       "CreateGiftAction",
                                      "TakeGiftAction",    "SendByEMailAction", "SaveOnDiskAction", "GridAction",
                                      "AutoBestFitAction", "HelpAction",        "AboutAction",      "ShowAtStartAction",
-                                     "FullScreenAction"};
+                                     "FullScreenAction",  "StatisticsAction"};
 
 bool IsFamily(const QAction *action)
 {
@@ -84,8 +84,9 @@ protected:
 TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMarks)
 {
     Form = std::make_unique<TQuiloraMainForm>();
-    // The game's 50 commands, then Undo, Redo, Hint, Show Solution, Paste Picture, Pause and Full Screen.
-    ASSERT_EQ(Form->Commands().size(), 57);
+    // The game's 50 commands, then Undo, Redo, Hint, Show Solution, Paste Picture, Pause, Full Screen and
+    // Statistics.
+    ASSERT_EQ(Form->Commands().size(), 58);
     struct TCommand {
         const char *Name, *Category, *Caption, *Hint;
     };
@@ -131,6 +132,7 @@ TEST_F(MainWindowTest, CommandsHaveTheirNamesCategoriesCaptionsAndFirstCheckMark
         {"PastePictureAction", "Edit", "&Paste Picture", "New puzzle from the picture on the clipboard"},
         {"PauseAction", "Edit", "Pa&use", "Pause the game and cover the board"},
         {"FullScreenAction", "View", "&Full Screen", "Show the game on the whole screen"},
+        {"StatisticsAction", "Puzzle", "S&tatistics...", "Show your solves at a glance"},
     };
     // Only these carry keys (which ones is tested with the shortcuts).
     const std::set<std::string> keyed{
@@ -183,8 +185,8 @@ TEST_F(MainWindowTest, MenusToolBarAndSplitColumns)
             names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
         return names;
     };
-    EXPECT_EQ(items(0), QStringList({"NewAction", "-", "OpenAction", "-", "SaveAction", "SaveAsAction", "-",
-                                     "EditAction", "-", "ExitAction"}));
+    EXPECT_EQ(items(0), QStringList({"NewAction", "-", "OpenAction", "StatisticsAction", "-", "SaveAction",
+                                     "SaveAsAction", "-", "EditAction", "-", "ExitAction"}));
     EXPECT_EQ(items(1), QStringList({"CreateGiftAction", "-", "TakeGiftAction"}));
     EXPECT_EQ(items(2),
               QStringList({"MoreAction", "ActualSizeAction", "LessAction", "-", "BestFitAction", "AutoBestFitAction"}));
@@ -365,7 +367,7 @@ TEST_F(MainBoardTest, TangleKeepsEveryCommandAndTheBoardDisabledWhileItAnimates)
     });
     A("TangleAction")->trigger(); // the timer fires inside the animation, which lasts far longer
     Idle();
-    EXPECT_EQ(disabled, 57);
+    EXPECT_EQ(disabled, 58);
     EXPECT_FALSE(handlers);
     EXPECT_EQ(handOver, TSingleInstance::THandling::Busy);
     EXPECT_EQ(Form->WMCopyData({}), TSingleInstance::THandling::Handled);
