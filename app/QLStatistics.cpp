@@ -218,8 +218,10 @@ void TSolveChart::paintEvent(QPaintEvent *)
         times << QPointF(middle, timeY(day.Milliseconds / 60'000.0));
         if ((FDays.size() - 1 - i) % dateEvery == 0) {
             painter.setPen(ink);
-            painter.drawText(QRectF(middle - dateWidth / 2.0, plot.bottom() + line / 4.0, dateWidth, line),
-                             Qt::AlignCenter, QLocale().toString(day.Day, QLocale::ShortFormat));
+            // Under its bar, but never past the plot's ends, where the scales are.
+            const double left = std::clamp(middle - dateWidth / 2.0, plot.left(), plot.right() - dateWidth);
+            painter.drawText(QRectF(left, plot.bottom() + line / 4.0, dateWidth, line), Qt::AlignCenter,
+                             QLocale().toString(day.Day, QLocale::ShortFormat));
         }
     }
     painter.setPen(timePen);

@@ -7,6 +7,7 @@
 #include "app/QLOpen.h"
 #include "app/QLOpenTable.h"
 #include "app/QLSettings.h"
+#include "app/QLStatistics.h"
 #include "storage/PuzzleFixtures.h"
 #include "support/CaseName.h"
 #include "support/TestFolder.h"
@@ -151,6 +152,26 @@ void ShowExample(const TInside &inside)
     form.ShowExample();
 }
 
+void ShowStatistics(const TInside &inside)
+{
+    // A fortnight of play on three puzzles, one day left out.
+    TPlayRecords records;
+    const bool fresh = records.All().isEmpty(); // each palette shows the same fortnight
+    for (int day = 1; fresh && day <= 14; ++day) {
+        if (day == 6)
+            continue;
+        const QDateTime when = QDateTime(QDate(2026, 12, day), QTime(19, 30)).toUTC();
+        records.RecordSolved(QStringLiteral("Harbour"), {20 + day % 5, 60'000 + day * 7'000, 0, 18}, when);
+        if (day % 3 == 0)
+            records.RecordSolved(QStringLiteral("Orchard"), {14 + day % 4, 150'000 - day * 4'000, day % 2, 12},
+                                 when.addSecs(1800));
+    }
+    TStatisticsForm form;
+    form.Show(TPlayStatistics::Of(records.All()));
+    WhileShown(form, inside);
+    form.exec();
+}
+
 struct TDialogCase : CaseName::TCase {
     void (*Show)(const TInside &inside);
 };
@@ -164,6 +185,7 @@ const TDialogCase DialogCases[] = {
     {{"GiftAim"}, ShowGiftAim},
     {{"About"}, ShowAbout},
     {{"Example"}, ShowExample},
+    {{"Statistics"}, ShowStatistics},
 };
 
 std::string Named(const QWidget *widget)
@@ -286,10 +308,18 @@ void Deliver()
 bool Untranslated(const QString &key)
 {
     static const QStringList keys{
-        QStringLiteral("ProgramNameLabel.text"),    QStringLiteral("WebLabel.text"),
-        QStringLiteral("WebLabel.toolTip"),         QStringLiteral("MailLabel.text"),
-        QStringLiteral("MailLabel.toolTip"),        QStringLiteral("SaveOnDiskCheckBox.text"),
-        QStringLiteral("SendByEMailCheckBox.text"), QStringLiteral("ShowAtStartCheckBox.text"),
+        QStringLiteral("ProgramNameLabel.text"),
+        QStringLiteral("WebLabel.text"),
+        QStringLiteral("WebLabel.toolTip"),
+        QStringLiteral("MailLabel.text"),
+        QStringLiteral("MailLabel.toolTip"),
+        QStringLiteral("SaveOnDiskCheckBox.text"),
+        QStringLiteral("SendByEMailCheckBox.text"),
+        QStringLiteral("ShowAtStartCheckBox.text"),
+        // Results: a time, or a puzzle's name with its translated result.
+        QStringLiteral("TimeValue.text"),
+        QStringLiteral("BestValue.text"),
+        QStringLiteral("LastValue.text"),
     };
     return keys.contains(key);
 }
