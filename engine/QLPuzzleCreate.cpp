@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -23,8 +24,11 @@ QString Quoted(const QString &fileName)
 void TPuzzle::CreateFromPicture(const QString &fileName)
 {
     std::unique_ptr<TBitmap> picture = NewBitmap24();
-    // A file that is no picture, or cannot be read, throws, naming it.
-    LoadPicture(*picture, fileName);
+    // A file that is no picture, or cannot be read, throws, naming it. The
+    // new board keeps no more than its picture room shows, and no side of
+    // that is longer than the room's longer side.
+    const QSize room = FHost.PictureRoom();
+    LoadPicture(*picture, fileName, Board() ? std::max(room.width(), room.height()) : 0);
     if (picture->Empty())
         throw TQuiloraError(Quoted(fileName) + QLatin1Char(' ') + TMessages::Translate("holds no picture"));
 

@@ -477,6 +477,8 @@ void DecodeJpegReduced(QByteArrayView bytes, TBitmap &bitmap, const QString &sou
     int eighths = 1;
     while (eighths < 8 && (long long)longer * eighths < 8LL * longerSide)
         ++eighths;
+    if (eighths == 8)
+        return DecodeJpeg(bytes, bitmap, source); // whole, on two cores where the stream allows
     if (!ScaleOutput(decoder, eighths))
         ThrowPictureError(source, QString::fromLocal8Bit(decoder.Error.Message));
     TBitmap decoded;

@@ -273,16 +273,22 @@ QImage Upright(const QImage &image, int orientation, const QString &fileName)
     return upright;
 }
 
-void LoadJpeg(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName)
+void LoadJpeg(TBitmap &bitmap, QByteArrayView bytes, const QString &fileName, int longerSide)
 {
+    const auto decode = [&](TBitmap &into) {
+        if (longerSide > 0)
+            DecodeJpegReduced(bytes, into, fileName, longerSide);
+        else
+            DecodeJpeg(bytes, into, fileName);
+    };
     const int orientation = JpegExifOrientation(bytes);
     if (orientation == 1) {
-        DecodeJpeg(bytes, bitmap, fileName);
+        decode(bitmap);
         return;
     }
     // Decoded aside, so a failure leaves the bitmap as it was.
     TBitmap stored;
-    DecodeJpeg(bytes, stored, fileName);
+    decode(stored);
     bitmap.Assign(Upright(stored.Image(), orientation, fileName));
 }
 } // namespace
@@ -371,7 +377,7 @@ void CheckPictureFits(long long width, long long height, QSize largest, const QS
                            QString::number(largest.height())});
 }
 
-void LoadPicture(TBitmap &bitmap, const QString &fileName)
+void LoadPicture(TBitmap &bitmap, const QString &fileName, int longerSide)
 {
     // Read, not mapped: a file cut short meanwhile must not end the program.
     const QByteArray file = ReadWholeFile(fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
@@ -380,7 +386,7 @@ void LoadPicture(TBitmap &bitmap, const QString &fileName)
     const QByteArrayView bytes(file);
     switch (const TPictureFormat format = SniffPictureFormat(bytes)) {
     case TPictureFormat::Jpeg:
-        LoadJpeg(bitmap, bytes, fileName);
+        LoadJpeg(bitmap, bytes, fileName, longerSide);
         return;
     case TPictureFormat::Gif:
         LoadGif(bitmap, bytes, fileName);

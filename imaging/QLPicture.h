@@ -20,8 +20,10 @@ constexpr qint64 MaxPictureFileSize = qint64(1) << 30;
 // first), PNG, WebP and TIFF (Qt's readers), HEIC and AVIF (libheif); the
 // kinds are listed in QLPictureKinds.h. A file that is no such picture, or
 // cannot be read or decoded, throws TQuiloraError with a message that names
-// the file; the bitmap is then left as it was.
-void LoadPicture(TBitmap &bitmap, const QString &fileName);
+// the file; the bitmap is then left as it was. With a longer side given, a
+// JPEG larger than needed is made smaller by its decoder, which costs a
+// fraction of a whole decode; its longer side stays at least that long.
+void LoadPicture(TBitmap &bitmap, const QString &fileName, int longerSide = 0);
 
 // Whether a picture of this size is within the limits above (and not empty).
 bool PictureSizeAllowed(long long width, long long height);

@@ -735,3 +735,33 @@ TEST_F(PictureTest, ALargePictureLoadsIntoAnOrdinaryWorkingBitmap)
     bitmap.SetSize(2100, 1500);
     EXPECT_EQ(PixelAt(bitmap, 1000, 700), PixelAt(copy, 1000, 700));
 }
+
+// A JPEG larger than needed is made smaller by its decoder, never below the
+// longer side asked for; other kinds, and a JPEG not that large, come whole.
+TEST(PictureReduced, AJpegComesNoSmallerThanTheLongerSideAskedFor)
+{
+    TTestFolder folder;
+    QImage picture(4000, 2000, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    const QString jpeg = folder.Path(QStringLiteral("large.jpg")), png = folder.Path(QStringLiteral("large.png"));
+    ASSERT_TRUE(picture.save(jpeg, "JPG", 90));
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    struct TCase {
+        const char *Name;
+        QString File;
+        int LongerSide;
+        QSize Loaded;
+    };
+    const TCase cases[] = {
+        {"whole when not asked", jpeg, 0, {4000, 2000}},  {"a quarter", jpeg, 1000, {1000, 500}},
+        {"the next eighth up", jpeg, 1600, {2000, 1000}}, {"whole when nearly all is needed", jpeg, 3900, {4000, 2000}},
+        {"other kinds whole", png, 1000, {4000, 2000}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap bitmap;
+        LoadPicture(bitmap, c.File, c.LongerSide);
+        EXPECT_EQ(QSize(bitmap.Width(), bitmap.Height()), c.Loaded);
+        EXPECT_NEAR(qRed(bitmap.Image().pixel(bitmap.Width() / 2, bitmap.Height() / 2)), 200, 4);
+    }
+}

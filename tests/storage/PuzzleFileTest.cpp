@@ -520,3 +520,21 @@ TEST(PuzzleFile, OnePuzzleReadingFileAfterFileKeepsEachThumbnailAndSurvivesAFail
     }
     EXPECT_NE(seen[QStringLiteral("Wide")].size(), seen[QStringLiteral("Tall")].size());
 }
+
+// A large JPEG is made smaller while it is decoded, and the new board still
+// keeps all its picture room shows.
+TEST(PictureChoice, ALargeJpegKeepsWhatThePictureRoomShows)
+{
+    TTestFolder folder;
+    const QString path = folder.Path(QStringLiteral("large.jpg"));
+    ASSERT_TRUE(GradientImage(4000, 2000).save(path, "JPG", 90));
+    TBoardPuzzle made;
+    made.Settings.Room = QSize(1600, 1000);
+    made.Puzzle->CreateFromPicture(path);
+    EXPECT_EQ(QSize(made.Puzzle->SourcePicture->Width(), made.Puzzle->SourcePicture->Height()), QSize(1600, 800));
+    made.Puzzle->Tangle();
+    made.Puzzle->Name = QStringLiteral("Large");
+    made.Puzzle->SaveToFile();
+    const QByteArray file = folder.Read(QStringLiteral("Large.ql0"));
+    EXPECT_EQ(JpegSize(file, FixedPart, Int32At(file, 12)), QSize(1600, 800));
+}
