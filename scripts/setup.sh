@@ -30,8 +30,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # the Debian package and its checks (CPack, shlibdeps, validators)
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
-  # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer
-  libheif-examples libimage-exiftool-perl
+  # picture fixtures made by the tests: HEIC/AVIF encoder, EXIF orientation writer, zlib for hand-made streams
+  libheif-examples libimage-exiftool-perl zlib1g-dev
   # the thumbnailer hosts the thumbnail tests call: tumbler over a session bus, GNOME's factory from python (bwrap lends it the tool)
   tumbler dbus dbus-daemon gir1.2-gnomedesktop-3.0 python3-gi bubblewrap
 )

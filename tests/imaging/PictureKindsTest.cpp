@@ -4,6 +4,7 @@
 #include "imaging/QLPicture.h"
 #include "imaging/QLPictureKinds.h"
 #include "support/CaseName.h"
+#include "support/HostileImages.h"
 #include "support/PeakMemory.h"
 #include "support/TestFolder.h"
 
@@ -397,18 +398,6 @@ QByteArray TiffWithWidth(QByteArray tiff, quint16 width)
     return tiff;
 }
 
-// A HEIF or AVIF file with the size in every image-extents box changed.
-QByteArray HeifWithSize(QByteArray heif, quint32 width, quint32 height)
-{
-    qsizetype at = heif.indexOf("ispe");
-    EXPECT_GE(at, 0);
-    for (; at >= 0; at = heif.indexOf("ispe", at + 4)) {
-        PutBigEndian(heif, at + 8, width);
-        PutBigEndian(heif, at + 12, height);
-    }
-    return heif;
-}
-
 enum class THarm { CutInHalf, CutAtTheEnd, Damaged, TooWide, TooManyPixels, ChunkLongerThanTheFile };
 
 QString HarmName(THarm harm);
@@ -471,19 +460,10 @@ QByteArray Harmed(const QByteArray &good, const QString &kind, THarm harm)
             return wide ? QByteArray() : WebPWithSize(good, 12000, 9000); // 14 bits a side cannot exceed 16384
         if (kind == QLatin1String("tiff"))
             return wide ? TiffWithWidth(good, 60000) : QByteArray();
-        return wide ? HeifWithSize(good, 20000, 2) : HeifWithSize(good, 12000, 9000);
+        return wide ? HeifWithDeclaredSize(good, 20000, 2) : HeifWithDeclaredSize(good, 12000, 9000);
     }
     }
     return {};
-}
-
-// Starts counting the peak afresh from what is in use now, and returns it.
-long ResetPeakKilobytes()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    return PeakKilobytes();
 }
 
 class BadPicture : public testing::TestWithParam<TBadCase>
