@@ -3,12 +3,15 @@
 #include "support/TestFolder.h"
 #include "tools/ToolRun.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 // Pictures that cost a reader far more time than the size they declare. The
 // converter runs with a CPU-time limit many times what the declared size
@@ -109,4 +112,30 @@ INSTANTIATE_TEST_SUITE_P(
                   5,
                   false}),
     CaseName::ByName());
+
+// A caller may start the converter under hard limits of its own (a shell's
+// ulimit, a service manager) that no process below it can raise: ten seconds
+// of CPU time and a gigabyte of address space are plenty for a small picture.
+TEST(PictureUnderTheCallersLimits, ConvertsUnderHardLimitsItCannotRaise)
+{
+    TTestFolder folder;
+    const std::vector<std::pair<int, rlimit>> limits = {
+        {RLIMIT_CPU, {10, 10}},
+#if !defined(__SANITIZE_ADDRESS__) // AddressSanitizer reserves far more address space
+        {RLIMIT_AS, {rlim_t(1) << 30, rlim_t(1) << 30}},
+#endif
+    };
+    for (const auto &[resource, limit] : limits)
+        for (const auto &[name, bytes] :
+             {std::pair{"plain.png", PngWithTextChunks(0, 0)}, std::pair{"plain.tiff", TiffWithManyTags(0, 0)}}) {
+            const QString in = folder.Write(QString::fromLatin1(name), bytes);
+            const QString out = folder.Path(QStringLiteral("converted.png"));
+            QFile::remove(out);
+            const int r = resource;
+            const rlimit l = limit;
+            const TRun run = Tool({QStringLiteral("convert"), in, out}, [r, l] { ::setrlimit(r, &l); });
+            ExpectDone(run);
+            EXPECT_EQ(QImage(out).size(), QSize(8, 8)) << name << " under limit " << resource;
+        }
+}
 } // namespace
