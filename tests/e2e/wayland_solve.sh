@@ -11,21 +11,8 @@
 # that fails then is broken, one that fails only at the corners is not.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-[ -d "${1:-}" ] || { echo "usage: $0 BUILD_DIR [SCREENSHOT_DIR]"; exit 2; }
-if [ -z "${QUILORA_QT_PLATFORMS:-}" ]; then
-    core=$(ldd "$1/bin/quilora" 2>/dev/null | awk '/libQt6Core/ { print $3 }')
-    QUILORA_QT_PLATFORMS=${core%/*}/qt6/plugins/platforms
-fi
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-for program in sway swaymsg grim python3 setpriv; do
-    command -v "$program" >/dev/null 2>&1 || skip "$program is not installed"
-done
-[ -f "${QUILORA_QT_PLATFORMS:-}/libqwayland-generic.so" ] || skip "Qt's wayland platform is not installed"
-[ -x "${1:-}/tests/virtual_pointer" ] || skip "the virtual pointer was not built (libwayland-dev missing)"
+client=virtual_pointer
+. "$here/wayland_needs.sh"
 
 . "$here/common.sh"
 
