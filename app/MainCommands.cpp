@@ -473,7 +473,7 @@ void TQuiloraMainForm::HintActionExecute()
     if (!Playable() || !FPuzzle->Tangled || FPuzzle->DragState != 0)
         return;
     // Worked out afresh from wherever the player is now.
-    const std::optional<TLineShift> move = NextHint(FPuzzle->Body);
+    const std::optional<TLineShift> move = FPuzzle->HintPlan.Next(FPuzzle->Body, FPuzzle->Solver);
     if (!move)
         return;
     ++FHintsUsed;
@@ -494,7 +494,7 @@ void TQuiloraMainForm::ShowSolutionActionExecute()
                                  "as a result. You can undo the moves afterwards."),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    const std::vector<TLineShift> moves = SolveBoard(FPuzzle->Body);
+    const std::vector<TLineShift> moves = FPuzzle->Solver.Solve(FPuzzle->Body).Moves;
     Animated([this, &moves] { FPuzzle->PlaySolution(moves); });
     CheckVictory();
 }

@@ -1,7 +1,10 @@
-// The solver on the game's own tangles, per split: how long a solution takes
-// and how many moves it has against the tangle's own number of shifts.
+// The solver per split, on the game's own tangles and on deep positions (20
+// random shifts from solved): mean and worst length against the tangle's own
+// shifts, against the shortest where the search proved it, and the worst time.
 // Run after bench_goals (scripts/bench.sh --all) or alone:
-//   build-bench/bench/bench_solver [TANGLES]
+//   build-bench/bench/bench_solver [TANGLES [DEEP [LARGE_TANGLES [LARGE_DEEP]]]]
+// Boards of more than 20 places spend the solver's whole budget on nearly
+// every position, so they get fewer cases unless the counts say otherwise.
 #include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
 #include "engine/QLSolver.h"
@@ -11,59 +14,64 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace
 {
 using Clock = std::chrono::steady_clock;
 
-struct TSplitResult {
-    double MeanLength = 0, MeanTangle = 0, ShortestShare = 0;
-    double MedianMs = 0, WorstMs = 0;
+struct TCounts {
+    int Tangles = 1000, Deep = 100, LargeTangles = 100, LargeDeep = 20;
 };
 
-// Tangles as the game makes them, or (wander) positions after 100 random
-// shifts, the farthest a player can get.
-TSplitResult Measure(int rows, int columns, bool emptyRow, bool emptyColumn, int tangles, bool wander = false)
-{
-    TPuzzleSettings host;
-    host.Rows = rows;
-    host.Columns = columns;
-    host.WithEmptyRow = emptyRow;
-    host.WithEmptyColumn = emptyColumn;
-    TPuzzle puzzle(host);
-    puzzle.NewBoard();
-    std::vector<double> times;
-    TSplitResult result;
-    // The game's tangle shifts every line but one once.
-    result.MeanTangle = puzzle.Body.RowCount() + puzzle.Body.ColumnCount() - 1;
-    for (int i = 0; i < tangles; ++i) {
-        // The game seeds each tangle from the clock; a seed per tangle keeps
-        // tangles made within one millisecond apart.
-        QLRandom::FixSeed(std::uint32_t(1 + i + 1000 * (rows * 64 + columns * 4 + emptyRow * 2 + emptyColumn)));
-        puzzle.Tangle();
-        if (wander) {
-            puzzle.Body.ResetToHome();
-            for (int k = 0; k < 100; ++k) {
-                const bool row = QLRandom::Random(2) == 0;
-                const int line = 1 + QLRandom::Random(row ? puzzle.Body.RowCount() : puzzle.Body.ColumnCount());
-                const int length = row ? puzzle.Body.ColumnCount() : puzzle.Body.RowCount();
-                TMoveStep::Shift(row ? TLineKind::Row : TLineKind::Column, line, 1 + QLRandom::Random(length - 1))
-                    .Apply(puzzle.Body);
-            }
-            result.MeanTangle = 100;
-        }
-        const auto start = Clock::now();
-        const TSolution solution = FindSolution(puzzle.Body);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        result.MeanLength += double(solution.Moves.size()) / tangles;
-        result.ShortestShare += solution.Shortest ? 1.0 / tangles : 0.0;
+// What one set of positions came to.
+struct TRun {
+    int Count = 0, Proved = 0, OverTangle = 0;
+    double Length = 0, WorstMs = 0;
+    int Worst = 0;
+    void Add(const TSolution &solution, double ms, int tangle)
+    {
+        const int length = int(solution.Moves.size());
+        ++Count;
+        Length += length;
+        Worst = std::max(Worst, length);
+        OverTangle += tangle > 0 && length > tangle;
+        WorstMs = std::max(WorstMs, ms);
+        Proved += solution.Shortest;
     }
-    QLRandom::FixSeed(std::nullopt);
-    std::sort(times.begin(), times.end());
-    result.MedianMs = times[times.size() / 2];
-    result.WorstMs = times.back();
-    return result;
+};
+
+void Play(TBody &body, std::mt19937 &random)
+{
+    const bool row = random() % 2 == 0;
+    const int lines = row ? body.RowCount() : body.ColumnCount();
+    const int length = row ? body.ColumnCount() : body.RowCount();
+    TMoveStep::Shift(row ? TLineKind::Row : TLineKind::Column, 1 + int(random() % unsigned(lines)),
+                     1 + int(random() % unsigned(length - 1)))
+        .Apply(body);
+}
+
+TRun Solve(TSolver &solver, const std::vector<TBody> &positions, int tangle)
+{
+    TRun run;
+    for (const TBody &body : positions) {
+        const auto start = Clock::now();
+        const TSolution solution = solver.Solve(body);
+        run.Add(solution, std::chrono::duration<double, std::milli>(Clock::now() - start).count(), tangle);
+    }
+    return run;
+}
+
+void Print(const std::string &split, const char *kind, int tangle, const TRun &run)
+{
+    const std::string ratio = tangle > 0 ? QByteArray::number(double(run.Worst) / tangle, 'f', 2).toStdString() : "-";
+    const std::string over = tangle > 0 ? std::to_string(run.OverTangle) : "-";
+    std::printf("| %-22s | %-6s | %5d | %6s | %6.2f | %5d | %12s | %4s | %6.0f%% | %8.1f |\n", split.c_str(), kind,
+                run.Count, tangle > 0 ? std::to_string(tangle).c_str() : "-", run.Length / run.Count, run.Worst,
+                ratio.c_str(), over.c_str(), 100.0 * run.Proved / run.Count, run.WorstMs);
+    std::fflush(stdout);
 }
 } // namespace
 
@@ -72,32 +80,57 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const int tangles = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1000;
-    std::printf("Solutions of %d tangles per split: mean moves (share proved shortest) against the tangle's %s\n",
-                tangles, "own shifts; median and worst time per solution");
-    std::printf("| split | empty lines | tangle | solution | shortest | median ms | worst ms |\n");
-    std::printf("|-------|-------------|--------|----------|----------|-----------|----------|\n");
+    TCounts counts;
+    int *const fields[] = {&counts.Tangles, &counts.Deep, &counts.LargeTangles, &counts.LargeDeep};
+    for (int i = 1; i < argc && i <= 4; ++i)
+        *fields[i - 1] = std::max(1, QByteArray(argv[i]).toInt());
+    std::printf("Solver per split: tangles as the game makes them (the tangle shifts rows + columns - 1 lines) and\n"
+                "deep positions of 20 random shifts; boards of up to 20 places %d + %d cases, larger ones %d + %d.\n"
+                "'over' counts solutions longer than the tangle; 'shortest' is the share a full search proved\n"
+                "optimal (there the mean and worst are the optimum's).\n",
+                counts.Tangles, counts.Deep, counts.LargeTangles, counts.LargeDeep);
+    std::printf(
+        "| split                  | cases  | count | tangle | mean   | worst | worst/tangle | over | shortest | "
+        "worst ms |\n");
+    std::printf(
+        "|------------------------|--------|-------|--------|--------|-------|--------------|------|----------|-"
+        "---------|\n");
+    const auto benchStart = Clock::now();
     for (int rows = 2; rows <= 5; ++rows)
         for (int columns = 2; columns <= 5; ++columns)
             for (int empty = 0; empty < 4; ++empty) {
-                const bool emptyRow = empty & 1, emptyColumn = empty & 2;
-                const TSplitResult r = Measure(rows, columns, emptyRow, emptyColumn, tangles);
-                const char *lines[] = {"none", "row", "column", "both"};
-                std::printf("| %d x %d | %-11s | %6.0f | %8.1f | %7.0f%% | %9.3f | %8.3f |\n", rows, columns,
-                            lines[empty], r.MeanTangle, r.MeanLength, 100 * r.ShortestShare, r.MedianMs, r.WorstMs);
-                std::fflush(stdout);
+                TPuzzleSettings host;
+                host.Rows = rows;
+                host.Columns = columns;
+                host.WithEmptyRow = empty & 1;
+                host.WithEmptyColumn = empty & 2;
+                TPuzzle puzzle(host);
+                puzzle.NewBoard();
+                const int places = puzzle.Body.RowCount() * puzzle.Body.ColumnCount();
+                const bool large = places > 20;
+                const int tangle = puzzle.Body.RowCount() + puzzle.Body.ColumnCount() - 1;
+                std::vector<TBody> tangles, deep;
+                const std::uint32_t seed = std::uint32_t(rows * 64 + columns * 4 + empty) * 100000u;
+                for (int i = 0; i < (large ? counts.LargeTangles : counts.Tangles); ++i) {
+                    QLRandom::FixSeed(seed + std::uint32_t(i));
+                    puzzle.Tangle();
+                    tangles.push_back(puzzle.Body);
+                }
+                QLRandom::FixSeed(std::nullopt);
+                std::mt19937 random(seed);
+                for (int i = 0; i < (large ? counts.LargeDeep : counts.Deep); ++i) {
+                    TBody body = puzzle.Body;
+                    body.ResetToHome();
+                    for (int k = 0; k < 20; ++k)
+                        Play(body, random);
+                    deep.push_back(body);
+                }
+                TSolver solver;
+                const char *lines[] = {"", " + empty row", " + empty column", " + both"};
+                const std::string split = std::to_string(rows) + " x " + std::to_string(columns) + lines[empty];
+                Print(split, "tangle", tangle, Solve(solver, tangles, tangle));
+                Print(split, "deep", 0, Solve(solver, deep, 0));
             }
-    std::printf("\nThe boards that get shortest solutions, from %d positions of 100 random shifts each\n", tangles);
-    std::printf("| split | empty lines | solution | shortest | median ms | worst ms |\n");
-    std::printf("|-------|-------------|----------|----------|-----------|----------|\n");
-    for (int rows = 2; rows <= 4; ++rows)
-        for (int columns = 2; rows * columns <= 9; ++columns)
-            for (int empty = 0; empty < 4; ++empty) {
-                const TSplitResult r = Measure(rows, columns, empty & 1, empty & 2, tangles, true);
-                const char *lines[] = {"none", "row", "column", "both"};
-                std::printf("| %d x %d | %-11s | %8.1f | %7.0f%% | %9.3f | %8.3f |\n", rows, columns, lines[empty],
-                            r.MeanLength, 100 * r.ShortestShare, r.MedianMs, r.WorstMs);
-                std::fflush(stdout);
-            }
+    std::printf("\nWhole table: %.0f s\n", std::chrono::duration<double>(Clock::now() - benchStart).count());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/PuzzleHost.h"
 #include "engine/QLBody.h"
 #include "engine/QLMoveHistory.h"
+#include "engine/QLSolver.h"
 #include "imaging/QLBitMap.h"
 #include "imaging/QLEffect.h"
 
@@ -167,6 +168,9 @@ public:
     TBoardPoint Hint = NoPlace;
     TBoardPoint Cursor = BoardPoint(1, 1);
     bool CursorShown = false;
+    // The solutions behind Hint and Show Solution, and the one hints follow.
+    TSolver Solver;
+    THintPlan HintPlan;
     // The move a hint shows at the moment; nothing between hints.
     std::optional<TLineShift> ShownHint;
     // The solution was played for the player since play last started afresh.

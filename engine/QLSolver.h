@@ -3,6 +3,7 @@
 #include "engine/QLBody.h"
 #include "engine/QLMoveHistory.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,13 +16,13 @@
 // is zero, none leaves the board unchanged, and a line never moves twice in a
 // row, so the length of a solution is the number of moves a player makes.
 //
-// Boards of up to nine picture cells (plus the empty row and column) get a
-// shortest solution. Larger boards get a shortest one when they are within a
-// few moves of solved; otherwise shifts that bring cells back to their rows
-// and columns come first and 3-cycles place the rest, which always finishes
-// in bounded time (well under a millisecond for 5 x 5 with both empty lines).
-// Everything is deterministic: the same board gives the same solution. Every
-// solution is replayed on a copy of the board before it is returned.
+// Several searches run within a fixed budget of positions and the shortest
+// answer is kept: a search by iterative deepening that ends in a table of
+// every position a few moves from the picture (it proves the shortest on the
+// small boards), beams of the most promising positions from the board and
+// from the picture, and 3-cycles, which always finish. The same board always
+// gives the same solution, and every solution is replayed on a copy of the
+// board before it is returned.
 //
 // Throws TQuiloraError when the board cannot be solved: cells that are not a
 // rearrangement of the picture's, or an arrangement no sequence of shifts
@@ -32,13 +33,42 @@ struct TSolution {
     bool Shortest = false; // proved to have the fewest moves possible
 };
 
-TSolution FindSolution(const TBody &body);
+// Keeps the tables of the last board size it solved (a few dozen megabytes at
+// most), built the first time they are needed. One thread at a time.
+class TSolver
+{
+public:
+    TSolver();
+    ~TSolver();
+    TSolver(const TSolver &) = delete;
+    TSolver &operator=(const TSolver &) = delete;
 
-// FindSolution's moves; empty when the board is solved.
+    TSolution Solve(const TBody &body);
+
+private:
+    struct TBoardTables;
+    std::unique_ptr<const TBoardTables> FTables;
+};
+
+// A solution by a solver of its own, whose tables go with it.
+TSolution FindSolution(const TBody &body);
 std::vector<TLineShift> SolveBoard(const TBody &body);
 
-// The first move towards the solved board; nullopt when it is solved. Asked
-// again after that move was played, it continues the same solution (the last
-// one is kept per thread), so following hints alone always ends in the solved
-// board. From any other position it starts afresh.
-std::optional<TLineShift> NextHint(const TBody &body);
+// The solution hints come from. The next move towards the solved board;
+// nullopt when it is solved. Asked again after that move was played, it
+// continues the same solution, so following hints alone always ends in the
+// solved board. From any other position it starts afresh.
+class THintPlan
+{
+public:
+    std::optional<TLineShift> Next(const TBody &body, TSolver &solver);
+    // Hints from here on follow these moves from the board's position.
+    void Follow(const TBody &body, std::vector<TLineShift> moves);
+    void Clear();
+
+private:
+    TLayer FHome{};
+    std::int32_t FRows = 0, FColumns = 0, FEmptyRow = 0, FEmptyColumn = 0;
+    std::vector<TLayer> FPositions; // before each move
+    std::vector<TLineShift> FMoves;
+};

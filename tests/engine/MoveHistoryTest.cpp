@@ -501,6 +501,46 @@ TEST_F(PlayHistory, KeyboardShiftsAreRefusedInEditModeAndOnALineOfEmptyCells)
     EXPECT_EQ(Puzzle.MoveCount(), 0);
 }
 
+// With the empty row the columns hold three places, where one place up and
+// one down lead to different rows.
+class PlayWithEmptyRow : public PlayHistory
+{
+protected:
+    void SetUp() override
+    {
+        PlayHistory::SetUp();
+        Host.WithEmptyRow = true;
+        Puzzle.NewBoard();
+        Puzzle.EditMode = false;
+        Puzzle.Tangled = true;
+    }
+};
+
+TEST_F(PlayWithEmptyRow, TheCursorGoesWhereItsCellWentUpOrDownAColumn)
+{
+    const int cell = Id(Puzzle.Body.Current, 1, 1);
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Column, 1));
+    EXPECT_EQ(Id(Puzzle.Body.Current, 1, 2), cell);
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(1, 2)));
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Column, -2));
+    EXPECT_EQ(Id(Puzzle.Body.Current, 1, 3), cell);
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(1, 3)));
+}
+
+TEST_F(PlayWithEmptyRow, ALineWhoseOnlyPictureCellIsItsLastTurns)
+{
+    Puzzle.MoveCursor(2, 0); // column 3
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Column, 1));
+    const int cell = Id(Puzzle.Body.Current, 3, 3); // now the empty row's last place
+    ASSERT_NE(cell, 0);
+    Puzzle.MoveCursor(0, 1);
+    ASSERT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(3, 3)));
+    ASSERT_TRUE(Puzzle.ShiftCursorLine(TLineKind::Row, 1));
+    EXPECT_EQ(Id(Puzzle.Body.Current, 1, 3), cell);
+    EXPECT_TRUE(SamePoint(Puzzle.Cursor, BoardPoint(1, 3)));
+    EXPECT_EQ(Puzzle.MoveCount(), 2);
+}
+
 TEST_F(PlayHistory, TheCursorRingIsDrawnOnlyOnceShownAndStartsAgainOnEachOpening)
 {
     const QImage hidden = Host.Picture.Image().copy();

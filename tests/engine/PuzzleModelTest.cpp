@@ -8,12 +8,6 @@
 
 namespace
 {
-struct TShiftRecord {
-    bool column;
-    int line;
-    int target; // where the line's first cell goes
-};
-
 class TangleTest : public testing::Test
 {
 protected:
@@ -25,41 +19,6 @@ protected:
 bool SameLayer(const TLayer &a, const TLayer &b)
 {
     return std::memcmp(a.data(), b.data(), sizeof(TLayer)) == 0;
-}
-
-// The lines a tangle shifted, read by replaying its random draws.
-// The shifts a tangle made on this board, read by replaying its random draws.
-std::vector<TShiftRecord> ReplayTangle(const TBody &body)
-{
-    const int columns = body.ColumnCount(), rows = body.RowCount(), lines = columns + rows;
-    std::vector<bool> available(size_t(lines) + 1, true);
-    if (body.EmptyColumn)
-        available[size_t(columns)] = false;
-    if (body.EmptyRow)
-        available[size_t(lines)] = false;
-    std::vector<TShiftRecord> shifts;
-    QLRandom::Reseed();
-    for (int step = 1; step < lines; ++step) {
-        int k;
-        do
-            k = QLRandom::Random(lines) + 1;
-        while (!available[size_t(k)]);
-        available[size_t(k)] = false;
-        const bool column = k <= columns;
-        const int target = QLRandom::Random((column ? rows : columns) - 1) + 2;
-        for (int l = column ? columns + 1 : 1; l <= (column ? lines : columns); ++l)
-            available[size_t(l)] = true;
-        shifts.push_back({column, column ? k : k - columns, target});
-    }
-    return shifts;
-}
-
-void ApplyShift(TBody &body, const TShiftRecord &shift)
-{
-    if (shift.column)
-        body.Shift(BoardPoint(shift.line, 1), BoardPoint(shift.line, shift.target));
-    else
-        body.Shift(BoardPoint(1, shift.line), BoardPoint(shift.target, shift.line));
 }
 } // namespace
 
@@ -92,7 +51,9 @@ TEST_F(TangleTest, NewBoardIsSolvedFreshAndInEditMode)
     EXPECT_DOUBLE_EQ(puzzle.Zoom, 0.5);
 }
 
-TEST_F(TangleTest, TangleMakesLMinusOneShiftsAlternatingDirectionsAndSavesTheInitialPosition)
+// How the lines turn is watched on the real tangle by TangleRulesTest; here
+// what a tangle leaves behind.
+TEST_F(TangleTest, TangleLeavesAnUnsolvedBoardAndSavesTheInitialPosition)
 {
     struct Case {
         int rows, columns;
@@ -114,46 +75,7 @@ TEST_F(TangleTest, TangleMakesLMinusOneShiftsAlternatingDirectionsAndSavesTheIni
             EXPECT_TRUE(puzzle.Modified);
             EXPECT_TRUE(puzzle.PositionChanged);
             EXPECT_FALSE(puzzle.Solved);
-
-            const auto shifts = ReplayTangle(puzzle.Body);
-            const size_t lines = size_t(puzzle.Body.ColumnCount() + puzzle.Body.RowCount());
-            ASSERT_EQ(shifts.size(), lines - 1);
-            // The first shift never moves a line that holds only empty cells.
-            if (c.emptyColumn) {
-                EXPECT_FALSE(shifts[0].column && shifts[0].line == puzzle.Body.ColumnCount());
-            }
-            if (c.emptyRow) {
-                EXPECT_FALSE(!shifts[0].column && shifts[0].line == puzzle.Body.RowCount());
-            }
-            // No line twice without a shift of the other direction in between.
-            for (size_t i = 0; i < shifts.size(); ++i)
-                for (size_t j = i + 1; j < shifts.size() && shifts[j].column == shifts[i].column; ++j)
-                    EXPECT_NE(shifts[j].line, shifts[i].line);
         }
-    }
-}
-
-TEST_F(TangleTest, EveryShiftOfATangleMovesItsLineByAtLeastOnePlace)
-{
-    // Replaying the draws on a fresh board reproduces the tangle; a zero shift
-    // would show as a step that leaves the board unchanged.
-    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-        QLRandom::FixSeed(seed);
-        Settings.Rows = 3;
-        Settings.Columns = 3;
-        TPuzzle puzzle(Settings);
-        puzzle.NewBoard();
-        puzzle.Tangle();
-
-        TBody replay;
-        replay.Build(3, 3, false, false);
-        int step = 0;
-        for (const TShiftRecord &shift : ReplayTangle(replay)) {
-            const TLayer before = replay.Current;
-            ApplyShift(replay, shift);
-            EXPECT_FALSE(SameLayer(before, replay.Current)) << "seed " << seed << " step " << ++step;
-        }
-        EXPECT_TRUE(SameLayer(replay.Current, puzzle.Body.Current));
     }
 }
 

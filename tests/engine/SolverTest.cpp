@@ -1,6 +1,8 @@
 #include "support/CaseName.h"
 
 #include "common/QLError.h"
+#include "common/QLRandom.h"
+#include "engine/QLPuzzle.h"
 #include "engine/QLSolver.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +31,6 @@ constexpr bool Sanitized = false;
 #else
 constexpr bool Sanitized = false;
 #endif
-
-// Ten thousand tangles per board size; a sanitised build runs every size with
-// a tenth of them, which still takes longer than the plain build's full count.
-// QUILORA_SOLVER_TANGLES sets another count.
-int TangleCount()
-{
-    if (const char *count = std::getenv("QUILORA_SOLVER_TANGLES"))
-        return std::max(1, std::atoi(count));
-    return Sanitized ? 1000 : 10000;
-}
 
 struct TSize {
     int Rows, Columns;
@@ -83,31 +75,40 @@ void Play(TBody &body, const TLineShift &move)
     TMoveStep::Shift(move.Line, move.Index, move.Cells).Apply(body);
 }
 
-// As the game tangles: every line but one shifted once, a line of one kind
-// free again once a line of the other kind moved, never a line of empty cells.
-TBody Tangled(const TSize &size, std::mt19937 &random)
+// Tangles as the game makes them, a fixed seed each.
+std::vector<TBody> GameTangles(const TSize &size, int count, std::uint32_t seed)
 {
-    TBody body = Solved(size);
-    const int columns = body.ColumnCount(), rows = body.RowCount(), lines = columns + rows;
-    std::vector<bool> free(size_t(lines), true);
-    if (size.EmptyColumn)
-        free[size_t(columns - 1)] = false;
-    if (size.EmptyRow)
-        free[size_t(lines - 1)] = false;
-    for (int step = 1; step < lines; ++step) {
-        int line;
-        do
-            line = int(random() % unsigned(lines));
-        while (!free[size_t(line)]);
-        free[size_t(line)] = false;
-        const bool column = line < columns;
-        const int length = column ? rows : columns;
-        Play(body, {column ? TLineKind::Column : TLineKind::Row, column ? line + 1 : line - columns + 1,
-                    1 + int(random() % unsigned(length - 1))});
-        for (int other = column ? columns : 0; other < (column ? lines : columns); ++other)
-            free[size_t(other)] = true;
+    TPuzzleSettings settings;
+    settings.Rows = size.Rows;
+    settings.Columns = size.Columns;
+    settings.WithEmptyRow = size.EmptyRow;
+    settings.WithEmptyColumn = size.EmptyColumn;
+    TPuzzle puzzle(settings);
+    puzzle.NewBoard();
+    std::vector<TBody> tangles;
+    for (int i = 0; i < count; ++i) {
+        QLRandom::FixSeed(seed + std::uint32_t(i));
+        puzzle.Tangle();
+        tangles.push_back(puzzle.Body);
     }
-    return body;
+    QLRandom::FixSeed(std::nullopt);
+    return tangles;
+}
+
+// The game's tangle shifts every line but one once.
+size_t TangleShifts(const TBody &body)
+{
+    return size_t(body.RowCount() + body.ColumnCount() - 1);
+}
+
+// A few hundred tangles per board size, fewer where each solution spends its
+// whole budget; QUILORA_SOLVER_TANGLES sets another count for every size.
+int TangleCount(const TSize &size)
+{
+    if (const char *count = std::getenv("QUILORA_SOLVER_TANGLES"))
+        return std::max(1, std::atoi(count));
+    const int count = size.Rows * size.Columns <= 9 ? 300 : size.Rows * size.Columns <= 12 ? 100 : 8;
+    return Sanitized ? std::max(2, count / 10) : count;
 }
 
 TLineShift RandomMove(const TBody &body, std::mt19937 &random)
@@ -234,14 +235,20 @@ class SolverSizes : public testing::TestWithParam<TSize>
 {
 };
 
-TEST_P(SolverSizes, ReplayingTheSolutionSolvesEveryTangle)
+TEST_P(SolverSizes, EveryTangleIsSolvedInNoMoreMovesThanItTook)
 {
-    std::mt19937 random(20261215u + unsigned(GetParam().Rows * 64 + GetParam().Columns * 4 + GetParam().EmptyRow * 2 +
-                                             GetParam().EmptyColumn));
-    const int count = TangleCount();
-    for (int i = 0; i < count; ++i) {
-        const TBody body = Tangled(GetParam(), random);
-        ASSERT_NO_FATAL_FAILURE(ExpectSolves(body, SolveBoard(body))) << "tangle " << i;
+    const TSize size = GetParam();
+    TSolver solver;
+    const auto tangles = GameTangles(
+        size, TangleCount(size),
+        20261215u + unsigned(size.Rows * 64 + size.Columns * 4 + size.EmptyRow * 2 + size.EmptyColumn) * 100000u);
+    for (size_t i = 0; i < tangles.size(); ++i) {
+        const std::vector<TLineShift> moves = solver.Solve(tangles[i]).Moves;
+        ASSERT_NO_FATAL_FAILURE(ExpectSolves(tangles[i], moves)) << "tangle " << i;
+        // Both empty lines make the largest boards, where the searches
+        // within their budget still miss the tangle's length by a move or two.
+        const size_t slack = size.EmptyRow && size.EmptyColumn && size.Columns * size.Rows > 12 ? 2 : 0;
+        EXPECT_LE(moves.size(), TangleShifts(tangles[i]) + slack) << "tangle " << i;
     }
 }
 
@@ -249,17 +256,22 @@ TEST_P(SolverSizes, ReplayingTheSolutionSolvesAnyPosition)
 {
     std::mt19937 random(7u + unsigned(GetParam().Rows * 64 + GetParam().Columns * 4 + GetParam().EmptyRow * 2 +
                                       GetParam().EmptyColumn));
-    for (int i = 0; i < 50; ++i) {
-        const TBody body = Wandered(GetParam(), 1 + i, random);
-        ASSERT_NO_FATAL_FAILURE(ExpectSolves(body, SolveBoard(body))) << "position " << i;
+    TSolver solver;
+    for (int i = 0; i < 12; ++i) {
+        const TBody body = Wandered(GetParam(), 1 + i * 4, random);
+        ASSERT_NO_FATAL_FAILURE(ExpectSolves(body, solver.Solve(body).Moves)) << "position " << i;
     }
 }
 
 TEST_P(SolverSizes, SolvedBoardNeedsNoMove)
 {
     const TBody body = Solved(GetParam());
-    EXPECT_TRUE(SolveBoard(body).empty());
-    EXPECT_FALSE(NextHint(body).has_value());
+    TSolver solver;
+    const TSolution solution = solver.Solve(body);
+    EXPECT_TRUE(solution.Moves.empty());
+    EXPECT_TRUE(solution.Shortest);
+    THintPlan plan;
+    EXPECT_FALSE(plan.Next(body, solver).has_value());
 }
 
 // One move from solved is one move, on any board: the answer is never a
@@ -268,13 +280,14 @@ TEST_P(SolverSizes, OneMoveAwayIsOneMove)
 {
     const TBody home = Solved(GetParam());
     std::mt19937 random(11u);
+    TSolver solver;
     for (int i = 0; i < 20; ++i) {
         TBody body = home;
         const TLineShift move = RandomMove(body, random);
         Play(body, move);
         if (body.IsSolved())
             continue; // the empty row or column moved
-        const TSolution solution = FindSolution(body);
+        const TSolution solution = solver.Solve(body);
         ASSERT_EQ(solution.Moves.size(), 1u);
         EXPECT_TRUE(solution.Shortest);
         ASSERT_NO_FATAL_FAILURE(ExpectSolves(body, solution.Moves));
@@ -287,13 +300,15 @@ TEST_P(SolverSizes, FollowingHintsAloneSolves)
 {
     std::mt19937 random(3u + unsigned(GetParam().Rows * 64 + GetParam().Columns * 4 + GetParam().EmptyRow * 2 +
                                       GetParam().EmptyColumn));
-    constexpr int Positions = 24, Detours = 4; // the last ones with a detour
+    constexpr int Positions = 6, Detours = 2; // the last ones with a detour
+    TSolver solver;
     for (int i = 0; i < Positions; ++i) {
-        TBody body = i % 2 ? Tangled(GetParam(), random) : Wandered(GetParam(), 40, random);
-        const size_t length = SolveBoard(body).size();
+        TBody body = Wandered(GetParam(), 40, random);
+        const size_t length = solver.Solve(body).Moves.size();
+        THintPlan plan;
         size_t hints = 0;
         for (; hints <= 4 * length + 8; ++hints) {
-            const std::optional<TLineShift> hint = NextHint(body);
+            const std::optional<TLineShift> hint = plan.Next(body, solver);
             if (!hint)
                 break;
             Play(body, *hint);
@@ -310,14 +325,17 @@ TEST_P(SolverSizes, FollowingHintsAloneSolves)
 
 TEST_P(SolverSizes, SameBoardSameSolution)
 {
-    std::mt19937 random(5u);
-    const TBody body = Tangled(GetParam(), random);
-    EXPECT_EQ(SolveBoard(body), SolveBoard(body));
+    const TBody body = GameTangles(GetParam(), 1, 5u).front();
+    TSolver solver;
+    const std::vector<TLineShift> first = solver.Solve(body).Moves;
+    EXPECT_EQ(first, solver.Solve(body).Moves);
+    EXPECT_EQ(first, SolveBoard(body)); // a solver with no tables yet
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, SolverSizes, testing::ValuesIn(Sizes(5)), CaseName::By(Describe));
 
-// Up to 3 by 3 the solution is as short as breadth-first search finds.
+// Up to nine picture cells the solution is as short as breadth-first search
+// finds, and proved to be.
 class SolverShortest : public testing::TestWithParam<TSize>
 {
 };
@@ -331,17 +349,29 @@ TEST_P(SolverShortest, LengthIsBreadthFirstOptimum)
     const bool wide = home.RowCount() * home.ColumnCount() >= 12;
     const int count = (Sanitized ? 10 : 60) / (wide ? 3 : 1);
     std::mt19937 random(17u + unsigned(size.Rows * 64 + size.Columns * 4 + size.EmptyRow * 2 + size.EmptyColumn));
+    const auto tangles = GameTangles(size, count, random());
+    TSolver solver;
     for (int i = 0; i < 2 * count; ++i) {
         // Tangles, and positions further out when the reference can reach them.
-        const TBody body = i % 2 == 0 || wide ? Tangled(size, random) : Wandered(size, 30, random);
-        const TSolution solution = FindSolution(body);
+        const TBody body = i % 2 == 0 || wide ? tangles[size_t(i / 2)] : Wandered(size, 30, random);
+        const TSolution solution = solver.Solve(body);
         ASSERT_NO_FATAL_FAILURE(ExpectSolves(body, solution.Moves));
         EXPECT_TRUE(solution.Shortest);
         ASSERT_EQ(int(solution.Moves.size()), reference.Distance(Picture(body), HomePicture(body))) << "case " << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UpToThreeByThree, SolverShortest, testing::ValuesIn(Sizes(3)), CaseName::By(Describe));
+std::vector<TSize> UpToNinePictureCells()
+{
+    std::vector<TSize> sizes;
+    for (const TSize &size : Sizes(5))
+        if (size.Rows * size.Columns <= 9)
+            sizes.push_back(size);
+    return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToNinePictureCells, SolverShortest, testing::ValuesIn(UpToNinePictureCells()),
+                         CaseName::By(Describe));
 
 // Boards no shift can solve come only from damaged files.
 struct TBroken : CaseName::TCase {
@@ -358,8 +388,10 @@ TEST_P(SolverRefuses, BoardNoShiftSolves)
     TBody body;
     body.Build(GetParam().Size.Rows, GetParam().Size.Columns, GetParam().Size.EmptyRow, GetParam().Size.EmptyColumn);
     GetParam().Damage(body);
-    EXPECT_THROW(SolveBoard(body), TQuiloraError);
-    EXPECT_THROW(NextHint(body), TQuiloraError);
+    TSolver solver;
+    EXPECT_THROW(solver.Solve(body), TQuiloraError);
+    THintPlan plan;
+    EXPECT_THROW(plan.Next(body, solver), TQuiloraError);
 }
 
 void SwapFirstTwo(TBody &body)

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The search behind the solver, on a board reduced to labels: place = row *
+// columns + column from 0, and a cell's label is the first home place of its
+// kind, so picture cells carry their home place and empty cells share one.
+namespace QLSolve
+{
+constexpr int MaxSide = 6;
+constexpr int MaxPlaces = MaxSide * MaxSide;
+constexpr int MaxMoves = 2 * MaxSide * (MaxSide - 1);
+using TCells = std::array<std::uint8_t, MaxPlaces>;
+using TMoves = std::vector<std::uint8_t>;
+
+// Every shift of one board size as a permutation of places. Moves are
+// numbered row by row and then column by column, each line by distance 1..n-1
+// to the right or down; lines are numbered rows first, then columns.
+class TGrid
+{
+public:
+    TGrid(int rows, int columns);
+
+    const int Rows, Columns, Places;
+    int Moves = 0;
+    std::array<TCells, MaxMoves> To{}; // where the cell at a place goes
+    std::array<std::uint8_t, MaxMoves> Inverse{}, Line{}, By{};
+
+    bool IsRow(int move) const { return Line[size_t(move)] < Rows; }
+    int Length(int move) const { return IsRow(move) ? Columns : Rows; }
+    int MoveOf(int line, int by) const;
+    void Apply(const TCells &from, TCells &to, int move) const;
+    // A line whose cells all carry one label: shifting it changes nothing.
+    bool Uniform(const TCells &cells, int line) const;
+    bool Same(const TCells &a, const TCells &b) const;
+    // Moves allowed after `previous` (-1: none): another line, and parallel
+    // lines, which commute, only in increasing order.
+    bool Follows(int previous, int move) const;
+};
+
+// The exact number of moves that bring a few picture cells home, whatever the
+// others do, for every placement of them. The board is a torus, so one table
+// serves every translate of its shape.
+class TPatternTable
+{
+public:
+    TPatternTable(const TGrid &grid, std::vector<int> shape);
+    const std::vector<int> &Shape() const { return FShape; } // home places at the first translate
+    int Distance(std::uint32_t index) const { return FDistance[index]; }
+    std::size_t Bytes() const { return FDistance.size(); }
+
+private:
+    std::vector<int> FShape;
+    std::vector<std::uint8_t> FDistance;
+};
+
+// Tables for one board size, built on first use and kept; bounded in memory.
+class TTables
+{
+public:
+    explicit TTables(const TGrid &grid);
+    const std::vector<std::shared_ptr<const TPatternTable>> &Patterns() const { return FPatterns; }
+
+private:
+    std::vector<std::shared_ptr<const TPatternTable>> FPatterns;
+};
+
+// Estimates of the moves left for one picture: Bound never overestimates;
+// Score sums the estimates of every pattern, a finer guide for a search that
+// need not prove the shortest.
+class THeuristic
+{
+public:
+    THeuristic(const TGrid &grid, const TTables &tables, const TCells &goal);
+    int Bound(const TCells &cells) const;
+    int Score(const TCells &cells) const;
+
+private:
+    struct TLookup {
+        const TPatternTable *Table;
+        std::array<std::uint8_t, 8> Labels;
+        int Translate; // row * columns + column of the shift from the shape
+    };
+    std::uint32_t Index(const TLookup &lookup, const std::array<std::uint8_t, MaxPlaces> &where) const;
+    void Misfits(const TCells &cells, int &wrongColumn, int &wrongRow) const;
+
+    const TGrid &FGrid;
+    std::vector<TLookup> FLookups;
+    std::vector<std::array<std::uint8_t, MaxPlaces>> FBack; // per translate: the place shifted back
+    std::array<std::uint64_t, MaxPlaces> FColumnMask{}, FRowMask{};
+};
+
+// Every position within a few moves of the picture, with a move towards it:
+// the last stretch of any search, looked up instead of searched.
+class TNearTable
+{
+public:
+    TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEntries);
+    int Depth() const { return FDepth; } // every position this close is in the table
+    // The moves from cells to the picture; nullopt when it is farther than Depth.
+    std::optional<TMoves> Finish(const TCells &cells) const;
+    std::optional<int> Distance(const TCells &cells) const;
+
+private:
+    const TGrid &FGrid;
+    TCells FGoal;
+    int FDepth = 0;
+    // Sorted: the position's hash above, its distance and the move back below.
+    std::vector<std::uint64_t> FEntries;
+    const std::uint64_t *Find(const TCells &cells) const;
+};
+
+std::uint64_t HashOf(const TGrid &grid, const TCells &cells);
+
+// A shortest solution by iterative deepening; nullopt when the budget of
+// positions runs out first, or none is shorter than `below`.
+struct TSearchResult {
+    std::optional<TMoves> Moves;
+    bool Complete = false; // every shorter solution was ruled out
+};
+TSearchResult SearchShortest(const TGrid &grid, const THeuristic &heuristic, const TNearTable &near,
+                             const TCells &start, long budget, int below);
+
+// A short solution by a beam of the `width` best positions at each depth;
+// nullopt when none was found within `maxDepth`.
+std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic, const TNearTable &near,
+                                 const TCells &start, int width, int maxDepth);
+} // namespace QLSolve
