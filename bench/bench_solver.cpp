@@ -2,7 +2,8 @@
 // random shifts from solved): mean and worst length against the tangle's own
 // shifts, against the shortest where the search proved it, and the worst time.
 // Run after bench_goals (scripts/bench.sh --all) or alone:
-//   build-bench/bench/bench_solver [TANGLES [DEEP [LARGE_TANGLES [LARGE_DEEP]]]]
+//   build-bench/bench/bench_solver [TANGLES [DEEP [LARGE_TANGLES [LARGE_DEEP [SPLIT]]]]]
+// where SPLIT picks the splits whose name starts so ("5 x 5 + both").
 // Boards of more than 20 places spend the solver's whole budget on nearly
 // every position, so they get fewer cases unless the counts say otherwise.
 #include "common/QLRandom.h"
@@ -48,9 +49,8 @@ void Play(TBody &body, std::mt19937 &random)
     const bool row = random() % 2 == 0;
     const int lines = row ? body.RowCount() : body.ColumnCount();
     const int length = row ? body.ColumnCount() : body.RowCount();
-    TMoveStep::Shift(row ? TLineKind::Row : TLineKind::Column, 1 + int(random() % unsigned(lines)),
-                     1 + int(random() % unsigned(length - 1)))
-        .Apply(body);
+    body.Apply(TLineShift{row ? TLineKind::Row : TLineKind::Column, 1 + int(random() % unsigned(lines)),
+                          1 + int(random() % unsigned(length - 1))});
 }
 
 TRun Solve(TSolver &solver, const std::vector<TBody> &positions, int tangle)
@@ -128,6 +128,8 @@ int main(int argc, char *argv[])
                 TSolver solver;
                 const char *lines[] = {"", " + empty row", " + empty column", " + both"};
                 const std::string split = std::to_string(rows) + " x " + std::to_string(columns) + lines[empty];
+                if (argc > 5 && !QByteArray::fromStdString(split).startsWith(argv[5]))
+                    continue;
                 Print(split, "tangle", tangle, Solve(solver, tangles, tangle));
                 Print(split, "deep", 0, Solve(solver, deep, 0));
             }

@@ -1,13 +1,15 @@
 #include "engine/QLBody.h"
 
-#include "common/LangChanger.h"
 #include "common/ByteStream.h"
+#include "common/LangChanger.h"
 #include "common/QLError.h"
 
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 int Index(int column, int row)
 {
     if (column < 1 || column > LayerSide || row < 1 || row > LayerSide)
@@ -46,9 +48,15 @@ void ReadLayer(TByteReader &reader, TLayer &layer)
 }
 } // namespace
 
-TCell &TBody::At(TLayer &layer, int column, int row) { return layer[size_t(Index(column, row))]; }
+TCell &TBody::At(TLayer &layer, int column, int row)
+{
+    return layer[size_t(Index(column, row))];
+}
 
-const TCell &TBody::At(const TLayer &layer, int column, int row) { return layer[size_t(Index(column, row))]; }
+const TCell &TBody::At(const TLayer &layer, int column, int row)
+{
+    return layer[size_t(Index(column, row))];
+}
 
 bool TBody::SameLayer(const TLayer &a, const TLayer &b)
 {
@@ -94,42 +102,45 @@ bool TBody::IsHomePlace(int column, int row) const
     return At(Current, column, row).Id == At(Home, column, row).Id;
 }
 
-bool TBody::IsEmptyPlace(int column, int row) const { return At(Current, column, row).Id == 0; }
+bool TBody::IsEmptyPlace(int column, int row) const
+{
+    return At(Current, column, row).Id == 0;
+}
 
-std::int32_t TBody::HomeId(int column, int row) const { return At(Home, column, row).Id; }
+std::int32_t TBody::HomeId(int column, int row) const
+{
+    return At(Home, column, row).Id;
+}
 
 bool TBody::IsHomeOf(int column, int row, TBoardPoint place) const
 {
     return At(Current, place.X, place.Y).Id == At(Home, column, row).Id;
 }
 
+void TBody::Apply(const TLineShift &shift)
+{
+    const bool row = shift.Line == TLineKind::Row;
+    const int length = LineLength(shift.Line);
+    if (row)
+        Index(1, shift.Index);
+    else
+        Index(shift.Index, 1);
+    if (length <= 0)
+        return; // no board yet
+    const auto place = [&](int i) -> TCell & {
+        return row ? At(Current, i, shift.Index) : At(Current, shift.Index, i);
+    };
+    std::array<TCell, LayerSide> line{};
+    for (int i = 1; i <= length; ++i)
+        line[size_t(i - 1)] = place(i);
+    for (int i = 1; i <= length; ++i)
+        place(WrapPlace(i, shift.Cells, length)) = line[size_t(i - 1)];
+}
+
 void TBody::Shift(TBoardPoint from, TBoardPoint to)
 {
-    if (from.X == to.X) {
-        const int column = from.X, rows = RowCount();
-        Index(column, 1);
-        // Each step rotates the column up by one place, carrying the cell at
-        // `from` one row up, until it stands at `to`.
-        for (int guard = 0; from.Y != to.Y && guard < rows; ++guard) {
-            const TCell first = At(Current, column, 1);
-            for (int r = 1; r < rows; ++r)
-                At(Current, column, r) = At(Current, column, r + 1);
-            At(Current, column, rows) = first;
-            if (--from.Y == 0)
-                from.Y = rows;
-        }
-    } else if (from.Y == to.Y) {
-        const int row = from.Y, columns = ColumnCount();
-        Index(1, row);
-        for (int guard = 0; from.X != to.X && guard < columns; ++guard) {
-            const TCell first = At(Current, 1, row);
-            for (int c = 1; c < columns; ++c)
-                At(Current, c, row) = At(Current, c + 1, row);
-            At(Current, columns, row) = first;
-            if (--from.X == 0)
-                from.X = columns;
-        }
-    }
+    if (const std::optional<TLineShift> shift = LineShiftBetween(from, to))
+        Apply(*shift);
 }
 
 QRect TBody::CellRect(const TCell &cell, int cellWidth, int cellHeight) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/QLLineShift.h"
 #include "engine/QLPoint.h"
 
 #include <QByteArray>
@@ -26,8 +27,10 @@ constexpr int LayerBytes = LayerSide * LayerSide * 16;
 constexpr int BoardBlockBytes = 4 * 4 + 3 * LayerBytes; // 1744
 
 // The board: where every cell belongs, where play began and where the cells
-// stand now. The only move is Shift, a cyclic rotation of one row or column.
-class TBody {
+// stand now. The only move is a line shift, a cyclic rotation of one row or
+// column.
+class TBody
+{
 public:
     TLayer Home{};
     TLayer Initial{};
@@ -52,6 +55,13 @@ public:
     bool IsEmptyPlace(int column, int row) const;
     std::int32_t HomeId(int column, int row) const;
     bool IsHomeOf(int column, int row, TBoardPoint place) const;
+    // The cells along a line of this kind.
+    int LineLength(TLineKind line) const { return line == TLineKind::Row ? ColumnCount() : RowCount(); }
+    // Rotates the line by shift.Cells places (either sign, any size). A line
+    // outside 1..6 throws std::out_of_range.
+    void Apply(const TLineShift &shift);
+    // The line shift that carries the cell at `from` to `to`; nothing when the
+    // places share no line.
     void Shift(TBoardPoint from, TBoardPoint to);
 
     void SaveInitial() { Initial = Current; }

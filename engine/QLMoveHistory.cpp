@@ -1,30 +1,8 @@
 #include "engine/QLMoveHistory.h"
 
-void ShiftLine(TBody &body, const TLineShift &shift)
+TMoveStep TMoveStep::Shift(const TLineShift &shift)
 {
-    const bool row = shift.Line == TLineKind::Row;
-    const int length = row ? body.ColumnCount() : body.RowCount();
-    if (length <= 0)
-        return;
-    const int to = 1 + ((shift.Cells % length) + length) % length;
-    if (row)
-        body.Shift(BoardPoint(1, shift.Index), BoardPoint(to, shift.Index));
-    else
-        body.Shift(BoardPoint(shift.Index, 1), BoardPoint(shift.Index, to));
-}
-
-namespace
-{
-// The same rotation with the fewest cells: -1 rather than +2 on a line of three.
-int Nearest(int cells, int length)
-{
-    return cells > length / 2 ? cells - length : cells;
-}
-} // namespace
-
-TMoveStep TMoveStep::Shift(TLineKind line, int index, int cells)
-{
-    return TMoveStep(TLineShift{line, index, cells});
+    return TMoveStep(shift);
 }
 
 TMoveStep TMoveStep::Position(const TLayer &before, const TLayer &after)
@@ -40,12 +18,12 @@ std::optional<TMoveStep> TMoveStep::Between(const TBody &body, const TLayer &bef
     for (const TLineKind line : {TLineKind::Row, TLineKind::Column}) {
         const bool row = line == TLineKind::Row;
         const int lines = row ? body.RowCount() : body.ColumnCount();
-        const int length = row ? body.ColumnCount() : body.RowCount();
+        const int length = body.LineLength(line);
         for (int index = 1; index <= lines; ++index)
             for (int cells = 1; cells < length; ++cells) {
                 probe.Current = before;
-                const TLineShift shift{line, index, Nearest(cells, length)};
-                ShiftLine(probe, shift);
+                const TLineShift shift = TLineShift{line, index, cells}.Shorter(length);
+                probe.Apply(shift);
                 if (TBody::SameLayer(probe.Current, body.Current))
                     return TMoveStep(shift);
             }
@@ -56,7 +34,7 @@ std::optional<TMoveStep> TMoveStep::Between(const TBody &body, const TLayer &bef
 void TMoveStep::Apply(TBody &body) const
 {
     if (Kind() == TStepKind::LineShift)
-        ShiftLine(body, LineShift());
+        body.Apply(LineShift());
     else
         body.Current = PositionChange().After;
 }
@@ -64,9 +42,7 @@ void TMoveStep::Apply(TBody &body) const
 void TMoveStep::Revert(TBody &body) const
 {
     if (Kind() == TStepKind::LineShift) {
-        TLineShift back = LineShift();
-        back.Cells = -back.Cells;
-        ShiftLine(body, back);
+        body.Apply(LineShift().Reversed());
     } else {
         body.Current = PositionChange().Before;
     }

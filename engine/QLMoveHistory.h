@@ -8,20 +8,6 @@
 #include <vector>
 
 enum class TStepKind { LineShift, Position };
-enum class TLineKind { Row, Column };
-
-// A row or column rotated by a number of places: positive moves its cells
-// right (a row) or down (a column), with wrap-around.
-struct TLineShift {
-    TLineKind Line = TLineKind::Row;
-    int Index = 1; // the row or column, from 1
-    int Cells = 0;
-    bool operator==(const TLineShift &) const = default;
-};
-
-// Rotates one line of the board's cells by shift.Cells places (either sign,
-// any size) through the board's own move.
-void ShiftLine(TBody &body, const TLineShift &shift);
 
 // A change of the whole position (Initial Position, or a gesture that moved
 // more than one line): the cells before and after.
@@ -34,7 +20,7 @@ struct TPositionChange {
 class TMoveStep
 {
 public:
-    static TMoveStep Shift(TLineKind line, int index, int cells);
+    static TMoveStep Shift(const TLineShift &shift);
     static TMoveStep Position(const TLayer &before, const TLayer &after);
     // The step that took the board from before to its current cells: one line
     // shift where one explains it, otherwise a position change; none when

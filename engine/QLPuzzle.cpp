@@ -64,12 +64,12 @@ void TPuzzle::Tangle()
         while (!available[size_t(k)]);
         available[size_t(k)] = false;
         if (k <= columns) {
-            Body.Shift(BoardPoint(k, 1), BoardPoint(k, QLRandom::Random(rows - 1) + 2));
+            Body.Apply(TLineShift{TLineKind::Column, k, QLRandom::Random(rows - 1) + 1});
             for (int line = columns + 1; line <= lines; ++line)
                 available[size_t(line)] = true;
         } else {
             const int row = k - columns;
-            Body.Shift(BoardPoint(1, row), BoardPoint(QLRandom::Random(columns - 1) + 2, row));
+            Body.Apply(TLineShift{TLineKind::Row, row, QLRandom::Random(columns - 1) + 1});
             for (int line = 1; line <= columns; ++line)
                 available[size_t(line)] = true;
         }

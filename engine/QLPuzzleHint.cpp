@@ -64,11 +64,11 @@ void TPuzzle::PlaySolution(const std::vector<TLineShift> &moves)
         const int step = move.Cells > 0 ? 1 : -1;
         for (int done = 0; done != move.Cells; done += step) {
             const TLayer before = Body.Current;
-            ShiftLine(Body, TLineShift{move.Line, move.Index, step});
+            Body.Apply(TLineShift{move.Line, move.Index, step});
             DrawChangedCells(before);
             FHost.ProcessMessages();
         }
-        History.Record(TMoveStep::Shift(move.Line, move.Index, move.Cells));
+        History.Record(TMoveStep::Shift(move));
         PositionChanged = true;
     }
     SettleMove();

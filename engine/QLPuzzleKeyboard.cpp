@@ -3,15 +3,6 @@
 // Play without a pointer: a cursor cell moved by the arrow keys, whose row or
 // column the shifted arrow keys rotate.
 
-namespace
-{
-// 1..length after moving by delta with wrap-around.
-int Wrapped(int place, int delta, int length)
-{
-    return 1 + (((place - 1 + delta) % length) + length) % length;
-}
-} // namespace
-
 void TPuzzle::ResetCursor()
 {
     Cursor = BoardPoint(1, 1);
@@ -23,7 +14,7 @@ void TPuzzle::MoveCursor(int columns, int rows)
     if (Body.ColumnCount() <= 0 || Body.RowCount() <= 0)
         return;
     const TBoardPoint before = Cursor;
-    Cursor = BoardPoint(Wrapped(Cursor.X, columns, Body.ColumnCount()), Wrapped(Cursor.Y, rows, Body.RowCount()));
+    Cursor = BoardPoint(WrapPlace(Cursor.X, columns, Body.ColumnCount()), WrapPlace(Cursor.Y, rows, Body.RowCount()));
     CursorShown = true;
     DrawCell(before);
     DrawCell(Cursor);
@@ -34,7 +25,7 @@ bool TPuzzle::ShiftCursorLine(TLineKind line, int cells)
     if (EditMode || Solved || !OnBoard(Cursor) || cells == 0)
         return false;
     const bool row = line == TLineKind::Row;
-    const int length = row ? Body.ColumnCount() : Body.RowCount();
+    const int length = Body.LineLength(line);
     // A line of empty cells only would turn without changing what the player sees.
     bool pictured = false;
     for (int i = 1; i <= length && !pictured; ++i)
@@ -44,14 +35,14 @@ bool TPuzzle::ShiftCursorLine(TLineKind line, int cells)
     const TLayer before = Body.Current;
     const TBoardPoint cursorBefore = Cursor;
     const TLineShift shift{line, row ? Cursor.Y : Cursor.X, cells};
-    ShiftLine(Body, shift);
-    History.Record(TMoveStep::Shift(line, shift.Index, cells));
+    Body.Apply(shift);
+    History.Record(TMoveStep::Shift(shift));
     PositionChanged = true;
     CursorShown = true;
     if (row)
-        Cursor.X = Wrapped(Cursor.X, cells, length);
+        Cursor.X = WrapPlace(Cursor.X, cells, length);
     else
-        Cursor.Y = Wrapped(Cursor.Y, cells, length);
+        Cursor.Y = WrapPlace(Cursor.Y, cells, length);
     DrawChangedCells(before);
     // Places whose cells look alike (empty ones) were not redrawn above.
     DrawCell(cursorBefore);

@@ -67,7 +67,8 @@ void TPuzzle::Drop(int x, int y)
         t.X = Selected.X;
     if (!SamePoint(t, Selected))
         PositionChanged = true;
-    Body.Shift(Selected, t);
+    if (const std::optional<TLineShift> shift = LineShiftBetween(Selected, t))
+        Body.Apply(*shift);
     const TBoardPoint center = CellCenter(t);
     DrawStripAt(center.X, center.Y);
     Selected = t;

@@ -298,8 +298,7 @@ TMoves Tidy(const TGrid &grid, const TCells &start, TMoves moves)
                 changed = true;
             } else if (!kept.empty() && grid.Line[kept.back()] == grid.Line[m]) {
                 // Not a full turn: that would have come back to a passed position.
-                kept.back() =
-                    std::uint8_t(grid.MoveOf(grid.Line[m], (grid.By[kept.back()] + grid.By[m]) % grid.Length(m)));
+                kept.back() = std::uint8_t(grid.Joined(kept.back(), m));
                 passed.back() = next;
                 changed = true;
             } else {
@@ -310,15 +309,6 @@ TMoves Tidy(const TGrid &grid, const TCells &start, TMoves moves)
         moves = std::move(kept);
     }
     return moves;
-}
-
-TLineShift ToLineShift(const TGrid &grid, int move)
-{
-    const int length = grid.Length(move), by = grid.By[size_t(move)];
-    const int line = grid.Line[size_t(move)];
-    const int cells = by > length / 2 ? by - length : by; // the shorter way round
-    return grid.IsRow(move) ? TLineShift{TLineKind::Row, line + 1, cells}
-                            : TLineShift{TLineKind::Column, line - grid.Rows + 1, cells};
 }
 
 // The board in the solver's labels; refuses cells that are not the picture's.
@@ -354,7 +344,7 @@ constexpr long LargeShortestBudget = 300'000; // past 20 places a full search is
 constexpr int SmallPlaces = 20;
 constexpr int BeamWidth = 1000;
 constexpr std::size_t NearEntries = 2'000'000;
-constexpr int MaxLength = 60;
+constexpr int MaxLength = 36;
 
 // Joins the moves of a solution found backwards: from the picture to the
 // board, played in reverse and each one undone.
@@ -370,7 +360,7 @@ TMoves Reversed(const TGrid &grid, const TMoves &moves)
 // The tables of one board size and picture: all of them depend on nothing else.
 struct TSolver::TBoardTables {
     TBoardTables(int rows, int columns, const TCells &picture)
-        : Goal(picture), Grid(rows, columns), Patterns(Grid), Estimate(Grid, Patterns, Goal),
+        : Goal(picture), Grid(rows, columns), Patterns(Grid, Goal), Estimate(Grid, Patterns, Goal),
           Near(Grid, Goal, NearEntries), Cycles(Grid)
     {
     }
@@ -401,6 +391,8 @@ TSolution TSolver::Solve(const TBody &body)
     }
     const TBoardTables &tables = *FTables;
     const TGrid &grid = tables.Grid;
+    if (grid.Same(cells, goal))
+        return TSolution{{}, true};
 
     // Every strategy's answer; the shortest is kept.
     TMoves moves = Tidy(grid, cells, SolveByCycles(grid, tables.Cycles, cells, goal));
@@ -439,11 +431,11 @@ TSolution TSolver::Solve(const TBody &body)
     solution.Shortest = shortest.Complete;
     moves = Tidy(grid, cells, std::move(moves));
     for (const std::uint8_t m : moves)
-        solution.Moves.push_back(ToLineShift(grid, m));
+        solution.Moves.push_back(grid.Shift(m));
 
     TBody check = body;
     for (const TLineShift &move : solution.Moves)
-        TMoveStep::Shift(move.Line, move.Index, move.Cells).Apply(check);
+        check.Apply(move);
     if (!check.IsSolved())
         throw TQuiloraError(TMessages::Translate("the solver found no solution for this board"));
     return solution;
@@ -476,6 +468,14 @@ std::optional<TLineShift> THintPlan::Next(const TBody &body, TSolver &solver)
 {
     if (body.IsSolved())
         return std::nullopt;
+    if (const std::optional<TLineShift> move = OnPlan(body))
+        return move;
+    Follow(body, solver.Solve(body).Moves);
+    return FMoves.front();
+}
+
+std::optional<TLineShift> THintPlan::OnPlan(const TBody &body) const
+{
     const bool sameBoard = FRows == body.Rows && FColumns == body.Columns && FEmptyRow == body.EmptyRow &&
                            FEmptyColumn == body.EmptyColumn && SameIds(body, FHome, body.Home);
     // The last time the plan passes the position, so a hint always moves on.
@@ -483,8 +483,7 @@ std::optional<TLineShift> THintPlan::Next(const TBody &body, TSolver &solver)
         for (size_t i = FPositions.size(); i-- > 0;)
             if (SameIds(body, FPositions[i], body.Current))
                 return FMoves[i];
-    Follow(body, solver.Solve(body).Moves);
-    return FMoves.front();
+    return std::nullopt;
 }
 
 void THintPlan::Follow(const TBody &body, std::vector<TLineShift> moves)
@@ -499,7 +498,7 @@ void THintPlan::Follow(const TBody &body, std::vector<TLineShift> moves)
     TBody walk = body;
     for (const TLineShift &move : FMoves) {
         FPositions.push_back(walk.Current);
-        TMoveStep::Shift(move.Line, move.Index, move.Cells).Apply(walk);
+        walk.Apply(move);
     }
 }
 

@@ -62,6 +62,8 @@ class THintPlan
 {
 public:
     std::optional<TLineShift> Next(const TBody &body, TSolver &solver);
+    // The next move when the position lies on the plan.
+    std::optional<TLineShift> OnPlan(const TBody &body) const;
     // Hints from here on follow these moves from the board's position.
     void Follow(const TBody &body, std::vector<TLineShift> moves);
     void Clear();

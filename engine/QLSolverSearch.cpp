@@ -7,24 +7,33 @@ namespace QLSolve
 {
 TGrid::TGrid(int rows, int columns) : Rows(rows), Columns(columns), Places(rows * columns)
 {
-    const auto add = [&](int line, int by, int length, auto place) {
-        TCells &to = To[size_t(Moves)];
-        for (int i = 0; i < MaxPlaces; ++i)
-            to[size_t(i)] = std::uint8_t(i);
-        for (int k = 0; k < length; ++k)
-            to[size_t(place(k))] = std::uint8_t(place((k + by) % length));
-        Line[size_t(Moves)] = std::uint8_t(line);
-        By[size_t(Moves)] = std::uint8_t(by);
-        ++Moves;
-    };
-    for (int r = 0; r < rows; ++r)
-        for (int by = 1; by < columns; ++by)
-            add(r, by, columns, [&](int c) { return r * columns + c; });
-    for (int c = 0; c < columns; ++c)
-        for (int by = 1; by < rows; ++by)
-            add(rows + c, by, rows, [&](int r) { return r * columns + c; });
+    for (const TLineKind kind : {TLineKind::Row, TLineKind::Column}) {
+        const bool row = kind == TLineKind::Row;
+        const int lines = row ? rows : columns, length = row ? columns : rows;
+        for (int index = 1; index <= lines; ++index)
+            for (int cells = 1; cells < length; ++cells) {
+                const auto place = [&](int i) {
+                    return row ? (index - 1) * columns + i - 1 : (i - 1) * columns + index - 1;
+                };
+                TCells &to = To[size_t(Moves)];
+                for (int i = 0; i < MaxPlaces; ++i)
+                    to[size_t(i)] = std::uint8_t(i);
+                for (int i = 1; i <= length; ++i)
+                    to[size_t(place(i))] = std::uint8_t(place(WrapPlace(i, cells, length)));
+                Line[size_t(Moves)] = std::uint8_t(row ? index - 1 : rows + index - 1);
+                By[size_t(Moves)] = std::uint8_t(cells);
+                FShifts[size_t(Moves)] = TLineShift{kind, index, cells}.Shorter(length);
+                ++Moves;
+            }
+    }
     for (int m = 0; m < Moves; ++m)
         Inverse[size_t(m)] = std::uint8_t(MoveOf(Line[size_t(m)], Length(m) - By[size_t(m)]));
+}
+
+int TGrid::Joined(int first, int second) const
+{
+    const int by = WrapPlace(1, By[size_t(first)] + By[size_t(second)], Length(first)) - 1;
+    return by == 0 ? -1 : MoveOf(Line[size_t(first)], by);
 }
 
 int TGrid::MoveOf(int line, int by) const
@@ -132,25 +141,57 @@ std::vector<std::vector<std::pair<int, int>>> ShapesOf(int count)
         return {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}};
     case 5:
         return {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}};
-    default:
+    case 4:
         // Blocks, and stretches of a row and of a column.
         return {{{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}};
+    case 3:
+        return {{{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {0, 1}, {1, 0}}};
+    default:
+        return {{{0, 0}, {0, 1}}, {{0, 0}, {1, 0}}};
     }
+}
+
+// The shape's places at its first translate; empty when it does not fit the grid.
+std::vector<int> Placed(const TGrid &grid, const std::vector<std::pair<int, int>> &offsets)
+{
+    std::vector<int> shape;
+    for (const auto &[row, column] : offsets)
+        if (row < grid.Rows && column < grid.Columns)
+            shape.push_back(row * grid.Columns + column);
+    return shape.size() == offsets.size() ? shape : std::vector<int>{};
+}
+
+// Some translate of the shape covers picture cells only.
+bool Covers(const TGrid &grid, const std::vector<int> &shape, const TCells &goal)
+{
+    std::array<int, MaxPlaces> kinds{};
+    for (int i = 0; i < grid.Places; ++i)
+        ++kinds[goal[size_t(i)]];
+    for (int t = 0; t < grid.Places; ++t) {
+        bool pictured = true;
+        for (const int home : shape) {
+            const int r = (home / grid.Columns + t / grid.Columns) % grid.Rows;
+            const int c = (home % grid.Columns + t % grid.Columns) % grid.Columns;
+            pictured = pictured && kinds[goal[size_t(r * grid.Columns + c)]] == 1;
+        }
+        if (pictured)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
-TTables::TTables(const TGrid &grid)
+TTables::TTables(const TGrid &grid, const TCells &goal)
 {
-    int count = 4;
-    while (count < 6 && std::uint64_t(Power(grid.Places, count + 1)) <= TableEntries)
-        ++count;
-    for (const auto &offsets : ShapesOf(count)) {
-        std::vector<int> shape;
-        for (const auto &[row, column] : offsets)
-            if (row < grid.Rows && column < grid.Columns)
-                shape.push_back(row * grid.Columns + column);
-        if (shape.size() == offsets.size())
-            FPatterns.push_back(std::make_shared<const TPatternTable>(grid, std::move(shape)));
+    // The largest shapes whose table stays small and that fit the picture.
+    for (int count = 6; count >= 2 && FPatterns.empty(); --count) {
+        if (std::uint64_t(Power(grid.Places, count)) > TableEntries)
+            continue;
+        for (const auto &offsets : ShapesOf(count)) {
+            std::vector<int> shape = Placed(grid, offsets);
+            if (!shape.empty() && Covers(grid, shape, goal))
+                FPatterns.push_back(std::make_shared<const TPatternTable>(grid, std::move(shape)));
+        }
     }
 }
 
@@ -159,10 +200,16 @@ TTables::TTables(const TGrid &grid)
 THeuristic::THeuristic(const TGrid &grid, const TTables &tables, const TCells &goal) : FGrid(grid)
 {
     const int n = grid.Places;
+    std::array<std::uint64_t, MaxPlaces> columns{}, rows{}; // the home columns and rows of each label
     for (int i = 0; i < n; ++i) {
-        FColumnMask[goal[size_t(i)]] |= std::uint64_t(1) << (i % grid.Columns);
-        FRowMask[goal[size_t(i)]] |= std::uint64_t(1) << (i / grid.Columns);
+        columns[goal[size_t(i)]] |= std::uint64_t(1) << (i % grid.Columns);
+        rows[goal[size_t(i)]] |= std::uint64_t(1) << (i / grid.Columns);
     }
+    for (int label = 0; label < n; ++label)
+        for (int i = 0; i < n; ++i)
+            FMisfit[size_t(label)][size_t(i)] =
+                std::uint8_t((columns[size_t(label)] >> (i % grid.Columns) & 1u) == 0 ? 1 : 0) |
+                std::uint8_t((rows[size_t(label)] >> (i / grid.Columns) & 1u) == 0 ? 2 : 0);
     std::array<int, MaxPlaces> kinds{};
     for (int i = 0; i < n; ++i)
         ++kinds[goal[size_t(i)]];
@@ -204,9 +251,9 @@ std::uint32_t THeuristic::Index(const TLookup &lookup, const std::array<std::uin
 void THeuristic::Misfits(const TCells &cells, int &wrongColumn, int &wrongRow) const
 {
     for (int i = 0; i < FGrid.Places; ++i) {
-        const std::uint8_t label = cells[size_t(i)];
-        wrongColumn += (FColumnMask[label] >> (i % FGrid.Columns) & 1u) == 0;
-        wrongRow += (FRowMask[label] >> (i / FGrid.Columns) & 1u) == 0;
+        const std::uint8_t misfit = FMisfit[cells[size_t(i)]][size_t(i)];
+        wrongColumn += misfit & 1;
+        wrongRow += misfit >> 1;
     }
 }
 
@@ -227,12 +274,11 @@ int THeuristic::Bound(const TCells &cells) const
 
 int THeuristic::Score(const TCells &cells) const
 {
-    int wrongColumn = 0, wrongRow = 0;
-    Misfits(cells, wrongColumn, wrongRow);
+    // The patterns alone: the counts of misfits only blur them.
     std::array<std::uint8_t, MaxPlaces> where{};
     for (int i = 0; i < FGrid.Places; ++i)
         where[cells[size_t(i)]] = std::uint8_t(i);
-    int sum = wrongColumn + wrongRow;
+    int sum = 0;
     for (const TLookup &lookup : FLookups)
         sum += lookup.Table->Distance(Index(lookup, where));
     return sum;
@@ -339,27 +385,50 @@ std::uint64_t Entry(std::uint64_t hash, int distance, int move)
 
 TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEntries) : FGrid(grid), FGoal(goal)
 {
-    std::vector<TCells> frontier{goal}, next;
-    std::unordered_set<std::uint64_t> seen{HashOf(grid, goal) << EntryBits};
-    FEntries.push_back(Entry(HashOf(grid, goal), 0, 0));
-    for (int depth = 1; !frontier.empty(); ++depth) {
-        next.clear();
-        std::vector<std::uint64_t> added;
-        for (size_t i = 0; i < frontier.size() && FEntries.size() + added.size() <= maxEntries; ++i)
+    const size_t places = size_t(grid.Places);
+    // Positions of the last depth, Places bytes each.
+    std::vector<std::uint8_t> frontier(goal.begin(), goal.begin() + grid.Places), next;
+    std::vector<std::uint64_t> known{HashOf(grid, goal)}; // sorted
+    FEntries.push_back(Entry(known.front(), 0, 0));
+    size_t previousCount = 1, lastCount = 1;
+    for (int depth = 1; lastCount > 0; ++depth) {
+        // Each depth grows by about the factor the last one did; one that
+        // would not fit is not built at all.
+        const double growth = depth == 1 ? double(grid.Moves) : double(lastCount) / double(previousCount);
+        if (double(FEntries.size()) + double(lastCount) * growth > double(maxEntries))
+            break;
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> added; // hash, move back * 2^24 + source
+        for (size_t i = 0; i < lastCount; ++i) {
+            TCells cells{}, moved{};
+            std::copy_n(frontier.begin() + std::ptrdiff_t(i * places), places, cells.begin());
             for (int m = 0; m < grid.Moves; ++m) {
-                TCells moved{};
-                grid.Apply(frontier[i], moved, m);
+                grid.Apply(cells, moved, m);
                 const std::uint64_t hash = HashOf(grid, moved);
-                if (!seen.insert(hash << EntryBits).second)
-                    continue;
-                added.push_back(Entry(hash, depth, grid.Inverse[size_t(m)]));
-                next.push_back(moved);
+                if (!std::binary_search(known.begin(), known.end(), hash))
+                    added.push_back({hash, std::uint32_t(grid.Inverse[size_t(m)]) << 24 | std::uint32_t(i)});
             }
+        }
+        std::sort(added.begin(), added.end());
+        added.erase(
+            std::unique(added.begin(), added.end(), [](const auto &a, const auto &b) { return a.first == b.first; }),
+            added.end());
         if (FEntries.size() + added.size() > maxEntries)
-            break; // a depth goes in whole or not at all
-        FEntries.insert(FEntries.end(), added.begin(), added.end());
-        FDepth = depth;
+            break;
+        next.clear();
+        for (const auto &[hash, from] : added) {
+            const int back = int(from >> 24);
+            FEntries.push_back(Entry(hash, depth, back));
+            TCells cells{}, moved{};
+            std::copy_n(frontier.begin() + std::ptrdiff_t((from & 0xFFFFFF) * places), places, cells.begin());
+            grid.Apply(cells, moved, grid.Inverse[size_t(back)]);
+            next.insert(next.end(), moved.begin(), moved.begin() + grid.Places);
+            known.push_back(hash);
+        }
+        std::inplace_merge(known.begin(), known.end() - std::ptrdiff_t(added.size()), known.end());
         std::swap(frontier, next);
+        previousCount = lastCount;
+        lastCount = added.size();
+        FDepth = depth;
     }
     std::sort(FEntries.begin(), FEntries.end());
 }
@@ -413,6 +482,7 @@ std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic,
     };
     std::vector<std::vector<TNode>> layers{{TNode{start, -1, 0, 0}}};
     std::unordered_set<std::uint64_t> seen{HashOf(grid, start)};
+    seen.reserve(size_t(width) * size_t(grid.Moves) * size_t(std::clamp(maxDepth, 0, 24)));
     const auto path = [&](size_t depth, int index) {
         TMoves moves(depth);
         for (size_t d = depth; d > 0; --d) {
@@ -430,8 +500,11 @@ std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic,
         for (size_t i = 0; i < layer.size(); ++i) {
             const TNode &node = layer[i];
             const int previous = node.Parent < 0 ? -1 : node.Move;
+            std::array<bool, 2 * MaxSide> still{};
+            for (int line = 0; line < grid.Rows + grid.Columns; ++line)
+                still[size_t(line)] = grid.Uniform(node.Cells, line);
             for (int m = 0; m < grid.Moves; ++m) {
-                if (!grid.Follows(previous, m) || grid.Uniform(node.Cells, grid.Line[size_t(m)]))
+                if (still[grid.Line[size_t(m)]] || !grid.Follows(previous, m))
                     continue;
                 TNode child{{}, int(i), std::uint8_t(m), 0};
                 grid.Apply(node.Cells, child.Cells, m);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/QLLineShift.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -18,7 +20,7 @@ constexpr int MaxMoves = 2 * MaxSide * (MaxSide - 1);
 using TCells = std::array<std::uint8_t, MaxPlaces>;
 using TMoves = std::vector<std::uint8_t>;
 
-// Every shift of one board size as a permutation of places. Moves are
+// Every line shift of one board size as a permutation of places. Moves are
 // numbered row by row and then column by column, each line by distance 1..n-1
 // to the right or down; lines are numbered rows first, then columns.
 class TGrid
@@ -34,6 +36,11 @@ public:
     bool IsRow(int move) const { return Line[size_t(move)] < Rows; }
     int Length(int move) const { return IsRow(move) ? Columns : Rows; }
     int MoveOf(int line, int by) const;
+    // The game's move for a move number, the shorter way round.
+    const TLineShift &Shift(int move) const { return FShifts[size_t(move)]; }
+    // The one move of a line that does what two of it in a row do; a line
+    // back where it was gives -1.
+    int Joined(int first, int second) const;
     void Apply(const TCells &from, TCells &to, int move) const;
     // A line whose cells all carry one label: shifting it changes nothing.
     bool Uniform(const TCells &cells, int line) const;
@@ -41,6 +48,9 @@ public:
     // Moves allowed after `previous` (-1: none): another line, and parallel
     // lines, which commute, only in increasing order.
     bool Follows(int previous, int move) const;
+
+private:
+    std::array<TLineShift, MaxMoves> FShifts{};
 };
 
 // The exact number of moves that bring a few picture cells home, whatever the
@@ -59,11 +69,11 @@ private:
     std::vector<std::uint8_t> FDistance;
 };
 
-// Tables for one board size, built on first use and kept; bounded in memory.
+// Tables for one board size and picture, a few megabytes at most.
 class TTables
 {
 public:
-    explicit TTables(const TGrid &grid);
+    TTables(const TGrid &grid, const TCells &goal);
     const std::vector<std::shared_ptr<const TPatternTable>> &Patterns() const { return FPatterns; }
 
 private:
@@ -92,7 +102,8 @@ private:
     const TGrid &FGrid;
     std::vector<TLookup> FLookups;
     std::vector<std::array<std::uint8_t, MaxPlaces>> FBack; // per translate: the place shifted back
-    std::array<std::uint64_t, MaxPlaces> FColumnMask{}, FRowMask{};
+    // Per label and place: 1 outside every home column of the label, 2 outside every home row.
+    std::array<std::array<std::uint8_t, MaxPlaces>, MaxPlaces> FMisfit{};
 };
 
 // Every position within a few moves of the picture, with a move towards it:

@@ -50,7 +50,7 @@ TEST_P(LineShift, MovesTheLineOnlyIsFoundAgainAndRevertsExactly)
     const bool row = c.Line == TLineKind::Row;
     const int first = row ? Id(start, 1, c.Index) : Id(start, c.Index, 1);
 
-    const TMoveStep step = TMoveStep::Shift(c.Line, c.Index, c.Cells);
+    const TMoveStep step = TMoveStep::Shift({c.Line, c.Index, c.Cells});
     step.Apply(body);
     EXPECT_EQ(row ? Id(body.Current, c.Lands, c.Index) : Id(body.Current, c.Index, c.Lands), first);
     for (int column = 1; column <= body.ColumnCount(); ++column)
@@ -92,8 +92,8 @@ TEST(MoveStep, NoChangeIsNoStepAndTwoLinesAreOnePositionChange)
     const TLayer start = body.Current;
     EXPECT_FALSE(TMoveStep::Between(body, start));
 
-    TMoveStep::Shift(TLineKind::Row, 1, 1).Apply(body);
-    TMoveStep::Shift(TLineKind::Column, 2, 1).Apply(body);
+    TMoveStep::Shift({TLineKind::Row, 1, 1}).Apply(body);
+    TMoveStep::Shift({TLineKind::Column, 2, 1}).Apply(body);
     const TLayer after = body.Current;
     const auto found = TMoveStep::Between(body, start);
     ASSERT_TRUE(found);
@@ -113,8 +113,9 @@ TEST(MoveHistory, UndoAndRedoWalkTheStepsBothWaysAndStopAtTheEnds)
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.Undo(body));
     std::vector<TLayer> positions{body.Current};
-    for (const TMoveStep &step : {TMoveStep::Shift(TLineKind::Row, 1, 1), TMoveStep::Shift(TLineKind::Column, 4, -1),
-                                  TMoveStep::Shift(TLineKind::Row, 3, 2)}) {
+    for (const TMoveStep &step :
+         {TMoveStep::Shift({TLineKind::Row, 1, 1}), TMoveStep::Shift({TLineKind::Column, 4, -1}),
+          TMoveStep::Shift({TLineKind::Row, 3, 2})}) {
         step.Apply(body);
         history.Record(step);
         positions.push_back(body.Current);
@@ -143,7 +144,7 @@ TEST(MoveHistory, ANewStepAfterUndoDropsTheStepsTakenBack)
     const TLayer start = body.Current;
     TMoveHistory history;
     for (int row = 1; row <= 2; ++row) {
-        const TMoveStep step = TMoveStep::Shift(TLineKind::Row, row, 1);
+        const TMoveStep step = TMoveStep::Shift({TLineKind::Row, row, 1});
         step.Apply(body);
         history.Record(step);
     }
@@ -151,7 +152,7 @@ TEST(MoveHistory, ANewStepAfterUndoDropsTheStepsTakenBack)
     ASSERT_TRUE(history.Undo(body));
     ASSERT_TRUE(history.CanRedo());
 
-    const TMoveStep other = TMoveStep::Shift(TLineKind::Column, 3, 1);
+    const TMoveStep other = TMoveStep::Shift({TLineKind::Column, 3, 1});
     other.Apply(body);
     history.Record(other);
     EXPECT_FALSE(history.CanRedo());
@@ -326,7 +327,7 @@ TEST_F(SolvedPlayHistory, UndoThatReachesTheSolvedPositionWinsAndEndsTheHistory)
 TEST_F(PlayHistory, RedoThatReachesTheSolvedPositionWinsAndEndsTheHistory)
 {
     // The step that solves, recorded and taken back.
-    const TMoveStep solving = TMoveStep::Shift(TLineKind::Row, 1, -1);
+    const TMoveStep solving = TMoveStep::Shift({TLineKind::Row, 1, -1});
     solving.Apply(Puzzle.Body);
     ASSERT_TRUE(Puzzle.Body.IsSolved());
     Puzzle.History.Record(solving);
