@@ -2,6 +2,7 @@
 
 #include "app/QLPlayRecord.h"
 #include "app/QLSingleInstance.h"
+#include "app/QLSolutionWorker.h"
 #include "app/QLVictoryPanel.h"
 #include "app/QLWhenActive.h"
 #include "engine/PuzzleHost.h"
@@ -134,6 +135,9 @@ public:
     const TDragPointer &DragPointer() const { return FDragPointer; }
     // Moves and play time of the current puzzle; tests give the clock their own time.
     TPlayClock &PlayClock() { return FPlayClock; }
+    // The fewest moves known from the Initial position: the solver's, or the
+    // player's who beat it; nothing while the solver is still at work.
+    std::optional<int> Par() const;
     int HintsUsed() const { return FHintsUsed; }
     QLabel *PlayStatus() const { return FPlayStatus; }
     // Brings the status bar up to date and runs the clock only while the game is played.
@@ -338,6 +342,11 @@ private:
     // Moves and time start again for a puzzle just opened, made or tangled;
     // an opened one takes back what was kept with its saved position.
     void StartPlayRecord(bool keptProgress);
+    // Asks the worker for the positions play needs now.
+    void WantSolutions();
+    // The solution of the current position, waiting for it under a busy cursor.
+    TSolution CurrentSolution();
+    TBody InitialBody() const;
     TVictorySummary RecordVictory();
     void KeepProgress();
     // The puzzle's results are gone (deleted or replaced).
@@ -376,6 +385,9 @@ private:
     TPlayClock FPlayClock;
     QLabel *FPlayStatus = nullptr;
     QTimer *FPlayTimer = nullptr;
+    // Solutions of the Initial and the current position, worked out as play goes.
+    TSolutionWorker *FSolutions = nullptr;
+    std::optional<int> FPlayerPar; // a par the player set for this tangle
     // What the status bar says after this opening's victory.
     QString FVictoryText;
     int FHintsUsed = 0;

@@ -472,8 +472,13 @@ void TQuiloraMainForm::HintActionExecute()
 {
     if (!Playable() || !FPuzzle->Tangled || FPuzzle->DragState != 0)
         return;
-    // Worked out afresh from wherever the player is now.
-    const std::optional<TLineShift> move = FPuzzle->HintPlan.Next(FPuzzle->Body, FPuzzle->Solver);
+    // The plan goes on where the player kept to it; elsewhere the solution of
+    // the position now is the plan.
+    std::optional<TLineShift> move = FPuzzle->HintPlan.OnPlan(FPuzzle->Body);
+    if (!move && !FPuzzle->Body.IsSolved()) {
+        FPuzzle->HintPlan.Follow(FPuzzle->Body, CurrentSolution().Moves);
+        move = FPuzzle->HintPlan.OnPlan(FPuzzle->Body);
+    }
     if (!move)
         return;
     ++FHintsUsed;
@@ -494,7 +499,7 @@ void TQuiloraMainForm::ShowSolutionActionExecute()
                                  "as a result. You can undo the moves afterwards."),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    const std::vector<TLineShift> moves = FPuzzle->Solver.Solve(FPuzzle->Body).Moves;
+    const std::vector<TLineShift> moves = CurrentSolution().Moves;
     Animated([this, &moves] { FPuzzle->PlaySolution(moves); });
     CheckVictory();
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -76,6 +77,8 @@ void TQuiloraMainForm::CreateStatusBar()
     FPlayStatus->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(FPlayStatus, 1);
     statusBar()->setSizeGripEnabled(true);
+    FSolutions = new TSolutionWorker(this);
+    connect(FSolutions, &TSolutionWorker::Solved, this, &TQuiloraMainForm::UpdatePlayStatus);
     FPlayTimer = new QTimer(this);
     FPlayTimer->setInterval(250);
     connect(FPlayTimer, &QTimer::timeout, this, &TQuiloraMainForm::UpdatePlayStatus);
@@ -108,6 +111,11 @@ void TQuiloraMainForm::StartPlayRecord(bool keptProgress)
     FVictoryText.clear();
     FPlayClock.Restart();
     FHintsUsed = 0;
+    FPlayerPar.reset();
+    if (HasPlayRecord() && !FPuzzle->EditMode)
+        WithPlayRecords([this](TPlayRecords &records) {
+            FPlayerPar = records.PlayerPar(FPuzzle->Name, PositionMark(FPuzzle->Body.Initial));
+        });
     if (keptProgress && HasPlayRecord() && !FPuzzle->Solved && !FPuzzle->EditMode)
         WithPlayRecords([this](TPlayRecords &records) {
             if (const auto kept = records.Progress(FPuzzle->Name, PositionMark(FPuzzle->Body.Current))) {
@@ -133,7 +141,7 @@ TVictorySummary TQuiloraMainForm::RecordVictory()
 {
     FPlayClock.SetRunning(false);
     TVictorySummary summary;
-    summary.Result = TPlayResult{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed};
+    summary.Result = TPlayResult{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed, Par()};
     if (FPuzzle->SolutionShown) {
         summary.BySolution = true;
         FVictoryText = TMessages::Translate("Solved by the shown solution");
@@ -143,6 +151,12 @@ TVictorySummary TQuiloraMainForm::RecordVictory()
     if (HasPlayRecord())
         WithPlayRecords([this, &summary](TPlayRecords &records) {
             summary.Best = records.RecordSolved(FPuzzle->Name, summary.Result);
+            // A shorter way than the solver's found alone sets the par.
+            const std::optional<int> par = summary.Result.Par;
+            if (par && summary.Result.Hints == 0 && summary.Result.Moves > 0 && summary.Result.Moves < *par) {
+                records.SetPlayerPar(FPuzzle->Name, PositionMark(FPuzzle->Body.Initial), summary.Result.Moves);
+                FPlayerPar = summary.Result.Moves;
+            }
         });
     FVictoryText = SolvedText(summary.Result, summary.Best);
     UpdatePlayStatus();
@@ -161,10 +175,57 @@ void TQuiloraMainForm::DropProgress(const QString &name)
         WithPlayRecords([&name](TPlayRecords &records) { records.DropProgress(name); });
 }
 
+TBody TQuiloraMainForm::InitialBody() const
+{
+    TBody initial = FPuzzle->Body;
+    initial.RestoreInitial();
+    return initial;
+}
+
+void TQuiloraMainForm::WantSolutions()
+{
+    if (!FSolutions)
+        return;
+    std::vector<TBody> wanted;
+    if (FPuzzle && FPuzzle->Tangled && !FPuzzle->EditMode && !FPuzzle->Solved)
+        wanted = {InitialBody(), FPuzzle->Body};
+    FSolutions->Want(wanted);
+}
+
+TSolution TQuiloraMainForm::CurrentSolution()
+{
+    const std::optional<TSolution> known = FSolutions->Known(FPuzzle->Body);
+    if (known)
+        return *known;
+    // Only the first request of a position waits, and never past the solver's second.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    try {
+        const TSolution solution = FSolutions->Wait(FPuzzle->Body);
+        QGuiApplication::restoreOverrideCursor();
+        return solution;
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+}
+
+std::optional<int> TQuiloraMainForm::Par() const
+{
+    if (!FPuzzle || !FSolutions)
+        return std::nullopt;
+    std::optional<int> par;
+    if (const std::optional<TSolution> initial = FSolutions->Known(InitialBody()))
+        par = int(initial->Moves.size());
+    if (FPlayerPar && (!par || *FPlayerPar < *par))
+        par = FPlayerPar;
+    return par;
+}
+
 void TQuiloraMainForm::UpdatePlayStatus()
 {
     if (!FPlayStatus)
         return;
+    WantSolutions();
     const bool playing = FPuzzle && FPuzzle->Tangled && Playable();
     FPlayClock.SetRunning(playing && FMoveMade && !FPaused && isActiveWindow() && !isMinimized() && !FTangling);
     if (FPlayClock.Running() != FPlayTimer->isActive()) {
@@ -181,7 +242,7 @@ void TQuiloraMainForm::UpdatePlayStatus()
     else if (FPuzzle->Solved)
         text = FVictoryText.isEmpty() ? TMessages::Translate("Solved") : FVictoryText;
     else if (playing)
-        text = PlayingText({FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed});
+        text = PlayingText({FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed, Par()});
     if (FPlayStatus->text() != text)
         FPlayStatus->setText(text);
 }

@@ -41,8 +41,10 @@ QString PlayResultText(const TPlayResult &result)
 
 QString PlayingText(const TPlayResult &now)
 {
-    QString text = TMessages::Translate("Moves: %1").arg(now.Moves) + QStringLiteral("    ") +
-                   TMessages::Translate("Time: %1").arg(PlayTimeText(now.Milliseconds));
+    const QString moves = now.Par ? TMessages::Translate("Moves: %1 of par %2").arg(now.Moves).arg(*now.Par)
+                                  : TMessages::Translate("Moves: %1").arg(now.Moves);
+    QString text =
+        moves + QStringLiteral("    ") + TMessages::Translate("Time: %1").arg(PlayTimeText(now.Milliseconds));
     if (now.Hints > 0)
         text += QStringLiteral("    ") + TMessages::Translate("Hints: %1").arg(now.Hints);
     return text;
@@ -51,6 +53,8 @@ QString PlayingText(const TPlayResult &now)
 QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best)
 {
     QString text = TMessages::Translate("Solved in %1").arg(PlayResultText(result));
+    if (result.Par)
+        text += QStringLiteral(", ") + TMessages::Translate("par %1").arg(*result.Par);
     if (result.Hints > 0)
         text += QLatin1Char(' ') + TMessages::Translate("with %n hints", nullptr, result.Hints);
     if (best && best->BetterThan(result))
@@ -314,6 +318,30 @@ std::optional<TPlayResult> TPlayRecords::Progress(const QString &puzzle, const Q
     return ReadResult(file, section, Unfinished);
 }
 
+namespace
+{
+const QString PlayerParKey = QStringLiteral("PlayerPar"), PlayerParMarkKey = QStringLiteral("PlayerParPosition");
+} // namespace
+
+std::optional<int> TPlayRecords::PlayerPar(const QString &puzzle, const QString &initialMark) const
+{
+    const TSettingsFile file(FPath, ResultsFile);
+    const QString section = SectionOf(puzzle);
+    if (file.ReadString(section, PlayerParMarkKey, QString()) != initialMark)
+        return std::nullopt;
+    const auto par = ReadCount(file, section, PlayerParKey, MostMoves);
+    return par && *par > 0 ? std::optional<int>(int(*par)) : std::nullopt;
+}
+
+void TPlayRecords::SetPlayerPar(const QString &puzzle, const QString &initialMark, int moves)
+{
+    TSettingsFile file(FPath, ResultsFile);
+    const QString section = SectionOf(puzzle);
+    file.WriteString(section, PlayerParMarkKey, initialMark);
+    file.WriteString(section, PlayerParKey, QString::number(moves));
+    file.Save();
+}
+
 void TPlayRecords::SaveProgress(const QString &puzzle, const QString &positionMark, const TPlayResult &progress)
 {
     TSettingsFile file(FPath, ResultsFile);
@@ -360,7 +388,8 @@ void TPlayRecords::Forget(const QString &puzzle)
     TSettingsFile file(FPath, ResultsFile);
     const QString section = SectionOf(puzzle);
     if (!file.HasKey(section, Position) && !file.HasKey(section, BestAlone.Moves) &&
-        !file.HasKey(section, BestWithHints.Moves) && !file.HasKey(section, SolveKey(1)))
+        !file.HasKey(section, BestWithHints.Moves) && !file.HasKey(section, SolveKey(1)) &&
+        !file.HasKey(section, PlayerParKey))
         return; // nothing kept: the file stays as it is
     file.RemoveSection(section);
     file.Save();

@@ -108,6 +108,10 @@ public:
     // hints) before it; unfinished progress is dropped.
     std::optional<TPlayResult> RecordSolved(const QString &puzzle, const TPlayResult &result,
                                             const QDateTime &when = QDateTime::currentDateTimeUtc());
+    // A par the player set by beating the solver's, for the tangle whose
+    // Initial position has this mark; nothing for any other tangle.
+    std::optional<int> PlayerPar(const QString &puzzle, const QString &initialMark) const;
+    void SetPlayerPar(const QString &puzzle, const QString &initialMark, int moves);
     // The unfinished game goes (the puzzle was tangled anew); the results stay.
     void DropProgress(const QString &puzzle);
     // Everything about the puzzle goes (it was deleted or replaced).

@@ -168,8 +168,7 @@ public:
     TBoardPoint Hint = NoPlace;
     TBoardPoint Cursor = BoardPoint(1, 1);
     bool CursorShown = false;
-    // The solutions behind Hint and Show Solution, and the one hints follow.
-    TSolver Solver;
+    // The solution hints follow.
     THintPlan HintPlan;
     // The move a hint shows at the moment; nothing between hints.
     std::optional<TLineShift> ShownHint;

@@ -954,6 +954,14 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>the picture decoder cannot be started (%1)</source>
         <translation>der Bilddecoder kann nicht gestartet werden (%1)</translation>
     </message>
+<message>
+        <source>Moves: %1 of par %2</source>
+        <translation>Züge: %1 von mindestens %2</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>mindestens %1 Züge</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -953,6 +953,14 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>the picture decoder cannot be started (%1)</source>
         <translation>no se puede iniciar el decodificador de imágenes (%1)</translation>
     </message>
+<message>
+        <source>Moves: %1 of par %2</source>
+        <translation>Movimientos: %1 de un mínimo de %2</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>mínimo de movimientos: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -953,6 +953,14 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <source>the picture decoder cannot be started (%1)</source>
         <translation>le décodeur d'images ne peut pas être lancé (%1)</translation>
     </message>
+<message>
+        <source>Moves: %1 of par %2</source>
+        <translation>Coups : %1 sur %2 au minimum</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>coups minimum : %1</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

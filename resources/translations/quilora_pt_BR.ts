@@ -953,6 +953,14 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>the picture decoder cannot be started (%1)</source>
         <translation>não é possível iniciar o decodificador de imagens (%1)</translation>
     </message>
+<message>
+        <source>Moves: %1 of par %2</source>
+        <translation>Jogadas: %1 de um mínimo de %2</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>mínimo de jogadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -961,6 +961,14 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>the picture decoder cannot be started (%1)</source>
         <translation>не удаётся запустить декодер картинок (%1)</translation>
     </message>
+<message>
+        <source>Moves: %1 of par %2</source>
+        <translation>Ходов: %1 при минимуме %2</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>минимум ходов: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -228,8 +228,8 @@ TEST_F(AccessibilityTest, TheStatusBarReadsAsItsTextAsTheClockRuns)
         now += 1'000;
         Form->UpdatePlayStatus();
     }
-    EXPECT_EQ(Form->PlayStatus()->text(), QStringLiteral("Moves: 1    Time: 0:03"));
-    EXPECT_EQ(Text(Form->PlayStatus(), QAccessible::Name), QStringLiteral("Moves: 1    Time: 0:03"));
+    EXPECT_EQ(Form->PlayStatus()->text(), QStringLiteral("Moves: 1 of par 1    Time: 0:03"));
+    EXPECT_EQ(Text(Form->PlayStatus(), QAccessible::Name), QStringLiteral("Moves: 1 of par 1    Time: 0:03"));
 }
 
 TEST_F(AccessibilityTest, ToolBarButtonsAreNamedAndDescribed)

@@ -163,6 +163,17 @@ protected:
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         Idle();
+        WaitForPar();
+    }
+    // The par comes from the solver's thread a moment after a puzzle opens;
+    // tests that read the status bar wait for it where there is play.
+    void WaitForPar()
+    {
+        for (int waited = 0; waited < 5000 && Form->Puzzle() && Form->Puzzle()->Tangled && !Form->Puzzle()->EditMode &&
+                             !Form->Puzzle()->Solved && !Form->Par();
+             waited += 10)
+            QTest::qWait(10);
+        Idle();
     }
     // What the event loop does whenever it runs dry.
     void Idle()

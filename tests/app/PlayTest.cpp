@@ -108,7 +108,7 @@ TEST_F(PlayTest, KeysDoNothingInEditMode)
 TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeFromTheFirstMoveAndTheClockPausesWhileTheWindowIsInactive)
 {
     Open();
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0 of par 1    Time: 0:00"));
     // Looking at the puzzle before playing costs nothing, nor does moving the cursor.
     EXPECT_FALSE(Form->PlayClock().Running());
     Now += 30'000;
@@ -118,7 +118,7 @@ TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeFromTheFirstMoveAndTheClockPauses
     ASSERT_TRUE(Form->PlayClock().Running());
     Now += 5'000;
     Idle();
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1 of par 1    Time: 0:05"));
 
     // Another window takes the focus: the clock stands still.
     QWidget other;
@@ -129,7 +129,7 @@ TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeFromTheFirstMoveAndTheClockPauses
     EXPECT_FALSE(Form->PlayClock().Running());
     Now += 60'000;
     Idle();
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1 of par 1    Time: 0:05"));
 
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
@@ -138,7 +138,7 @@ TEST_F(PlayTest, TheStatusBarCountsMovesAndTimeFromTheFirstMoveAndTheClockPauses
     Now += 2'000;
     QTest::keySequence(Form.get(), A("UndoAction")->shortcut());
     Idle();
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:07"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0 of par 1    Time: 0:07"));
 }
 
 TEST_F(PlayTest, TheStatusBarCanBeHiddenAndStaysSoAfterARestart)
@@ -159,22 +159,23 @@ TEST_F(PlayTest, AVictoryNamesItsResultAndTheBestSurvivesARestartAndARetangle)
     Now += 3'000;
     Key(Qt::Key_Left, Qt::ShiftModifier); // row 1 home: solved at the first move, so in no time
     ASSERT_TRUE(Form->Puzzle()->Solved);
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00, par 1"));
     EXPECT_FALSE(Form->PlayClock().Running());
     Now += 10'000;
     Idle();
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00, par 1"));
 
     // Played again from the start, in more moves: the best is named.
     Form->close();
     Restart();
     EXPECT_EQ(Status(), QStringLiteral("Solved"));
     Run("InitialAction");
+    WaitForPar();
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Now += 1'000;
     Key(Qt::Key_Right, Qt::ShiftModifier);
     ASSERT_TRUE(Form->Puzzle()->Solved);
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 3 moves, 0:01 (best: 1 move, 0:00)"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 3 moves, 0:01, par 1 (best: 1 move, 0:00)"));
     const std::optional<TPlayResult> best = TPlayRecords().Best(Name);
     ASSERT_TRUE(best);
     EXPECT_EQ(best->Moves, 1);
@@ -214,7 +215,7 @@ TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
     Form->close();
     Restart();
     EXPECT_EQ(Form->Puzzle()->MoveCount(), 2);
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 2    Time: 0:42"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 2 of par 1    Time: 0:42"));
     EXPECT_FALSE(A("UndoAction")->isEnabled()); // the moves before the opening stay made
 
     // A position changed behind the results' back is not theirs.
@@ -233,7 +234,7 @@ TEST_F(PlayTest, MovesAndTimeComeBackWithASavedPositionAndOnlyWithIt)
     Form->close();
     Restart();
     EXPECT_EQ(Form->Puzzle()->MoveCount(), 0);
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0 of par 1    Time: 0:00"));
 }
 
 TEST_F(PlayTest, AnEditLeftUnsavedKeepsTheProgressOfTheSavedPosition)
@@ -248,7 +249,7 @@ TEST_F(PlayTest, AnEditLeftUnsavedKeepsTheProgressOfTheSavedPosition)
     Fake.Answers << QMessageBox::No; // the edit is dropped
     Form->close();
     Restart();
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:05"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1 of par 1    Time: 0:05"));
 }
 
 TEST_F(PlayTest, AHintShowsTheLineToMoveCountsAndLeavesTheBoardAndTheBestIsKeptApart)
@@ -264,11 +265,11 @@ TEST_F(PlayTest, AHintShowsTheLineToMoveCountsAndLeavesTheBoardAndTheBestIsKeptA
     EXPECT_FALSE(Form->Puzzle()->ShownHint);
     EXPECT_TRUE(TBody::SameLayer(Form->Puzzle()->Body.Current, before));
     EXPECT_EQ(Form->HintsUsed(), 1);
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 0    Time: 0:00    Hints: 1"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 0 of par 1    Time: 0:00    Hints: 1"));
 
     Key(Qt::Key_Left, Qt::ShiftModifier);
     ASSERT_TRUE(Form->Puzzle()->Solved);
-    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00 with 1 hint"));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00, par 1 with 1 hint"));
     EXPECT_TRUE(TPlayRecords().Best(Name, true));
     EXPECT_FALSE(TPlayRecords().Best(Name));
 }
@@ -340,6 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TTextCase{{"First"}, {12, 65'400}, std::nullopt, "Solved in 12 moves, 1:05"},
         TTextCase{{"OneMove"}, {1, 999}, std::nullopt, "Solved in 1 move, 0:00"},
+        TTextCase{{"WithPar"}, {7, 12'000, 0, 7}, std::nullopt, "Solved in 7 moves, 0:12, par 7"},
         TTextCase{{"Hours"}, {30, 3'723'000}, std::nullopt, "Solved in 30 moves, 1:02:03"},
         TTextCase{{"BetterBest"}, {9, 1'000}, TPlayResult{8, 90'000}, "Solved in 9 moves, 0:01 (best: 8 moves, 1:30)"},
         TTextCase{{"SameMovesFasterBest"},

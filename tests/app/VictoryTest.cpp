@@ -87,7 +87,7 @@ TEST_F(VictoryTest, AWinShowsThePanelWithTheResultTheBestAndTheVictorySoundAndGi
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_TRUE(Panel()->hasFocus());
     EXPECT_EQ(Panel()->Text(),
-              QStringLiteral("Solved!\nMoves: 1\nTime: 0:00\nHints: 0\nYour first solve of this puzzle"));
+              QStringLiteral("Solved!\nMoves: 1\nPar: 1\nTime: 0:00\nHints: 0\nYour first solve of this puzzle"));
     // A screen reader gets the same lines when the panel takes the focus.
     EXPECT_EQ(Panel()->accessibleDescription(), Panel()->Text());
     EXPECT_FALSE(Panel()->accessibleName().isEmpty());
@@ -211,7 +211,7 @@ TEST_F(VictoryTest, PauseCoversTheBoardStopsTheClockAndAnyKeyOrClickGoesOn)
     Shot("paused");
     Now += 60'000;
     Idle();
-    EXPECT_EQ(Status(), QStringLiteral("Moves: 1    Time: 0:03"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves: 1 of par 1    Time: 0:03"));
 
     // A lone modifier is not a wish to go on; a key is.
     Key(Qt::Key_Shift);
