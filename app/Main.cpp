@@ -1142,7 +1142,7 @@ void TQuiloraMainForm::showEvent(QShowEvent *event)
 void TQuiloraMainForm::FormShow()
 {
     if (!FStartArgument.isEmpty()) {
-        TakeFile(FStartArgument, false);
+        TakeFile(FStartArgument);
         return;
     }
     OpenForm()->FillFromLibrary();

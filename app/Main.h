@@ -322,12 +322,12 @@ private:
     // Files and pictures from outside (MainDrop.cpp)
     bool TakesOutsideInput() const;
     void UpdateClipboardState();
-    // A dropped or handed-over file by its kind; a picture only when picturesToo.
+    // A dropped or handed-over file by what it holds: a picture, a gift or a puzzle.
     // What follows taking the file and asks or tells the player runs through
     // withPlayer, which may hold it back until the player is at the window.
     using TWithPlayer = std::function<void(std::function<void()>)>;
-    void TakeFile(const QString &fileName, bool picturesToo);
-    void TakeFile(const QString &fileName, bool picturesToo, const TWithPlayer &withPlayer);
+    void TakeFile(const QString &fileName);
+    void TakeFile(const QString &fileName, const TWithPlayer &withPlayer);
     void TakePuzzleFile(const QString &fileName, const TWithPlayer &withPlayer);
     void AddAndOpenPuzzle(const QString &fileName, const QByteArray &bytes);
     TTakeResult TakeGiftIntoLibrary(const QString &fileName);

@@ -12,6 +12,7 @@
 #include "engine/QLPuzzle.h"
 #include "engine/QLPuzzleFile.h"
 #include "imaging/QLPicture.h"
+#include "imaging/QLPictureKinds.h"
 #include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
 
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,20 +32,60 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 namespace
 {
 
-enum class TFileKind { Picture, Gift, Puzzle };
+enum class TFileKind { Picture, Gift, Puzzle, Unknown };
 
-TFileKind KindOf(const QString &fileName)
+// By the name alone, for a drag that passes over the window: the game's own
+// endings, anything else may be a picture.
+TFileKind KindByName(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("ql0"))
         return TFileKind::Puzzle;
     if (suffix == QLatin1String("qlg"))
         return TFileKind::Gift;
-    // Pictures are known by their content; the loader says when a file is none.
     return TFileKind::Picture;
+}
+
+// Whether the part of the file makes a puzzle whose fixed part and thumbnail read.
+bool HoldsPuzzle(QFile &file, qint64 start, qint64 size)
+{
+    try {
+        ReadPuzzlePreview(file, start, size, file.fileName(), 0);
+        return true;
+    } catch (const TQuiloraError &) {
+        return false;
+    }
+}
+
+// By what the file holds: the game's own endings first; otherwise a picture
+// is known by its first bytes, a puzzle or a gift by reading as one (a mail
+// program may save a gift under any name). A file that cannot be opened is
+// left to the picture loader, which says why.
+TFileKind KindOf(const QString &fileName)
+{
+    const TFileKind named = KindByName(fileName);
+    if (named != TFileKind::Picture)
+        return named;
+    QFile file;
+    try {
+        OpenRegularFile(file, fileName, QT_TRANSLATE_NOOP("TMessages", "picture"), MaxPictureFileSize);
+    } catch (const TQuiloraError &) {
+        return TFileKind::Picture;
+    }
+    if (SniffPictureFormat(file.read(PictureSniffLength)) != TPictureFormat::Unknown)
+        return TFileKind::Picture;
+    const qint64 size = file.size();
+    if (HoldsPuzzle(file, 0, size))
+        return TFileKind::Puzzle;
+    const std::optional<TFileSpan> first = FindFirstGiftPuzzle(file);
+    if (first && HoldsPuzzle(file, first->Offset, first->Size))
+        return TFileKind::Gift;
+    return TFileKind::Unknown;
 }
 
 // The first file on this computer among the data's addresses; empty when none.
@@ -67,7 +109,7 @@ bool Takeable(const QMimeData *data, bool picturesOnly)
         return false;
     const QString file = FirstLocalFile(*data);
     if (!file.isEmpty())
-        return !picturesOnly || KindOf(file) == TFileKind::Picture;
+        return !picturesOnly || KindByName(file) == TFileKind::Picture;
     return data->hasImage();
 }
 
@@ -143,7 +185,7 @@ void TQuiloraMainForm::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, file, image] {
         Guarded([&] {
             if (!file.isEmpty())
-                TakeFile(file, true);
+                TakeFile(file);
             else
                 NewFromImage(image, GivenName(QT_TRANSLATE_NOOP("TMessages", "Dropped picture")));
         });
@@ -164,27 +206,26 @@ void TQuiloraMainForm::PastePictureActionExecute()
                      GivenName(QT_TRANSLATE_NOOP("TMessages", "Pasted picture")));
 }
 
-void TQuiloraMainForm::TakeFile(const QString &fileName, bool picturesToo)
+void TQuiloraMainForm::TakeFile(const QString &fileName)
 {
-    TakeFile(fileName, picturesToo, [](const std::function<void()> &step) { step(); });
+    TakeFile(fileName, [](const std::function<void()> &step) { step(); });
 }
 
-void TQuiloraMainForm::TakeFile(const QString &fileName, bool picturesToo, const TWithPlayer &withPlayer)
+void TQuiloraMainForm::TakeFile(const QString &fileName, const TWithPlayer &withPlayer)
 {
     switch (KindOf(fileName)) {
     case TFileKind::Puzzle:
         TakePuzzleFile(fileName, withPlayer);
         return;
     case TFileKind::Picture:
-        // A second start hands over what a file manager opens with the game:
-        // gifts whatever their name, as ever.
-        if (picturesToo) {
-            withPlayer([this, fileName] { NewFromPicture(fileName); });
-            return;
-        }
-        break;
+        withPlayer([this, fileName] { NewFromPicture(fileName); });
+        return;
     case TFileKind::Gift:
         break;
+    case TFileKind::Unknown:
+        throw TQuiloraError(
+            TMessages::Translate("The file %1 is neither a picture nor a puzzle or a gift that Quilora can open")
+                .arg(ShownPath(fileName)));
     }
     const TTakeResult result = TakeGiftIntoLibrary(fileName);
     withPlayer([this, result] {
@@ -199,7 +240,7 @@ void TQuiloraMainForm::TakeHandedOver(const QString &fileName)
     const auto withPlayer = [this](std::function<void()> step) {
         FWhenActive->Run([this, step = std::move(step)] { Reported(step); });
     };
-    const QString failure = FailureOf([&] { TakeFile(fileName, false, withPlayer); });
+    const QString failure = FailureOf([&] { TakeFile(fileName, withPlayer); });
     if (!failure.isEmpty())
         FWhenActive->Run([this, failure] { ShowError(failure); });
 }

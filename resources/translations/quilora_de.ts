@@ -962,6 +962,10 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>par %1</source>
         <translation>mindestens %1 Züge</translation>
     </message>
+<message>
+        <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
+        <translation>Die Datei %1 ist weder ein Bild noch ein Puzzle oder Geschenk, das Quilora öffnen kann</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -961,6 +961,10 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>par %1</source>
         <translation>mínimo de movimientos: %1</translation>
     </message>
+<message>
+        <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
+        <translation>El archivo %1 no es una imagen, ni un puzle, ni un regalo que Quilora pueda abrir</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

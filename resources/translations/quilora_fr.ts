@@ -961,6 +961,10 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <source>par %1</source>
         <translation>coups minimum : %1</translation>
     </message>
+<message>
+        <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
+        <translation>Le fichier %1 n’est ni une image, ni un puzzle, ni un cadeau que Quilora peut ouvrir</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -961,6 +961,10 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>par %1</source>
         <translation>mínimo de jogadas: %1</translation>
     </message>
+<message>
+        <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
+        <translation>O arquivo %1 não é uma imagem, nem um quebra-cabeça, nem um presente que o Quilora consiga abrir</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -969,6 +969,10 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>par %1</source>
         <translation>минимум ходов: %1</translation>
     </message>
+<message>
+        <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
+        <translation>Файл %1 не является ни картинкой, ни головоломкой, ни подарком, которые Quilora может открыть</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -252,10 +252,112 @@ const TDropCase DropCases[] = {
      TTaken::Puzzle,
      {"Cat"},
      {SaveCat}},
+    // Known by what they hold, whatever the name.
+    {"PictureOfAStrangeName",
+     [](const TTestFolder &f) { return WritePicture(f, QStringLiteral("out/Field.ql")); },
+     "Field",
+     TTaken::New,
+     {"Cat"},
+     {SaveCat}},
+    {"GiftOfAStrangeName",
+     [](const TTestFolder &f) {
+         const QString path = f.Path(QStringLiteral("out/attachment-1.bin"));
+         PackGift({QStringLiteral("Cat")}, path);
+         return path;
+     },
+     "Cat1",
+     TTaken::Gift,
+     {"Cat", "Cat1"},
+     {QStringLiteral("1 fresh puzzle is added."), SaveCat}},
+    {"PuzzleOfAStrangeName",
+     [](const TTestFolder &f) { return CatCopy(f, QStringLiteral("Stray.dat")); },
+     "Stray",
+     TTaken::Puzzle,
+     {"Cat", "Stray"},
+     {SaveCat}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DroppedFileTest, ::testing::ValuesIn(DropCases),
                          [](const ::testing::TestParamInfo<TDropCase> &info) { return std::string(info.param.Name); });
+
+// A second start hands a file over as a drop brings it: each kind its own way.
+class HandedOverFileTest : public DropPasteTest, public ::testing::WithParamInterface<TDropCase>
+{
+protected:
+    void HandOver(const QString &path)
+    {
+        EXPECT_EQ(Form->WMCopyData({path}), TSingleInstance::THandling::Handled);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->HandOverWaiting() == 0; }, 2000));
+        Idle();
+    }
+};
+
+TEST_P(HandedOverFileTest, IsTakenAsADroppedOneIs)
+{
+    const TDropCase &c = GetParam();
+    StartWithChangedCat();
+    const QString path = c.Make(Folder);
+    Fake.Answers = {QMessageBox::Ok, QMessageBox::No};
+    Fake.Answers.erase(Fake.Answers.begin(), Fake.Answers.end() - c.Messages.size());
+    HandOver(path);
+
+    EXPECT_EQ(Fake.Texts(), c.Messages);
+    const QString opened = QString::fromUtf8(c.Opened);
+    ASSERT_TRUE(Form->Puzzle());
+    const bool made = c.Taken == TTaken::New;
+    EXPECT_EQ(Form->Puzzle()->EditMode, made);
+    EXPECT_EQ(made ? Form->Puzzle()->PictureName : Form->Puzzle()->Name, opened);
+    EXPECT_EQ(Library(), c.Library);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HandedOverFileTest, ::testing::ValuesIn(DropCases),
+                         [](const ::testing::TestParamInfo<TDropCase> &info) { return std::string(info.param.Name); });
+
+// A first start given a picture begins a new puzzle from it at once.
+TEST_F(DropPasteTest, AFirstStartGivenAPictureBeginsAPuzzleOfIt)
+{
+    const QString picture = WritePicture(Folder, QStringLiteral("out/Meadow.picture"));
+    StartWithChangedCat(picture);
+    EXPECT_TRUE(Fake.Texts().filter(QStringLiteral("fresh puzzle")).isEmpty()) << Fake.Texts().join('|').toStdString();
+    ASSERT_TRUE(Form->Puzzle());
+    EXPECT_TRUE(Form->Puzzle()->EditMode);
+    EXPECT_EQ(Form->Puzzle()->PictureName, QStringLiteral("Meadow"));
+    EXPECT_EQ(Library(), QStringList{QStringLiteral("Cat")});
+}
+
+// A file that is none of the game's kinds is refused by name however it
+// comes in, and nothing is added or changed.
+TEST_F(DropPasteTest, AFileOfNoKnownKindIsRefusedByNameHoweverItComes)
+{
+    const auto expectRefused = [&](const char *how) {
+        ASSERT_EQ(Fake.Shown.size(), 1) << how << ": " << Fake.Texts().join('|').toStdString();
+        EXPECT_EQ(Fake.Shown[0].Caption, QStringLiteral("Error")) << how;
+        EXPECT_TRUE(Fake.Shown[0].Text.contains(QStringLiteral("notes.txt"))) << how;
+        EXPECT_TRUE(Fake.Shown[0].Text.contains(QStringLiteral("neither a picture nor a puzzle or a gift"))) << how;
+        EXPECT_FALSE(Fake.Shown[0].Text.contains(QStringLiteral("fresh puzzle"))) << how;
+        EXPECT_EQ(Library(), QStringList{QStringLiteral("Cat")}) << how;
+        Fake.Shown.clear();
+    };
+    const QString notes =
+        Folder.Write(QStringLiteral("out/notes.txt"), QByteArray("Shopping list\nmilk\n").repeated(40));
+    StartWithChangedCat();
+    const auto data = Files({notes});
+    ASSERT_TRUE(Drop(*data));
+    expectRefused("dropped");
+    ASSERT_TRUE(Form->Puzzle());
+    EXPECT_TRUE(Form->Puzzle()->PositionChanged);
+
+    EXPECT_EQ(Form->WMCopyData({notes}), TSingleInstance::THandling::Handled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->HandOverWaiting() == 0; }, 2000));
+    Idle();
+    expectRefused("handed over");
+    ASSERT_TRUE(Form->Puzzle());
+    EXPECT_EQ(Form->Puzzle()->Name, QStringLiteral("Cat"));
+
+    Form.reset();
+    Start(notes);
+    expectRefused("given at the first start");
+}
 
 // --- Puzzle files that must not come in ---------------------------------------------
 
