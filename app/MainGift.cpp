@@ -7,12 +7,12 @@
 #include "app/QLSettings.h"
 #include "common/LangChanger.h"
 #include "common/QLError.h"
+#include "common/QLFiles.h"
 #include "mail/Mail.h"
 #include "storage/QLGift.h"
 #include "storage/QLLibrary.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -102,10 +102,9 @@ bool TQuiloraMainForm::SaveGiftOnDisk()
     FSaveGiftFolder = QFileInfo(target).absolutePath() + QLatin1Char('/');
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(GiftFileName()).absoluteFilePath())
         return true; // the working file itself: nothing to copy, and it must not be removed
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        throw TQuiloraError(TMessages::Translate("Cannot create file ") + QDir::toNativeSeparators(target));
-    if (!QFile::copy(GiftFileName(), target))
-        throw TQuiloraError(TMessages::Translate("Cannot create file ") + QDir::toNativeSeparators(target));
+    // Written whole or not at all: a failed save leaves the file there as it was.
+    const QString what = QT_TRANSLATE_NOOP("TMessages", "gift package");
+    WriteWholeFile(target, ReadWholeFile(GiftFileName(), what, MaxGiftFileSize), what);
     return true;
 }
 

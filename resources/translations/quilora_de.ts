@@ -371,10 +371,6 @@ Bild wieder ganz ist.</translation>
         <translation>Geschenk speichern unter</translation>
     </message>
     <message>
-        <source>Cannot create file </source>
-        <translation>Die Datei kann nicht angelegt werden: </translation>
-    </message>
-    <message>
         <source>Gift</source>
         <translation>Geschenk</translation>
     </message>

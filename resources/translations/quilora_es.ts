@@ -371,10 +371,6 @@ vuelva a estar completa.</translation>
         <translation>Guardar regalo como</translation>
     </message>
     <message>
-        <source>Cannot create file </source>
-        <translation>No se puede crear el archivo </translation>
-    </message>
-    <message>
         <source>Gift</source>
         <translation>Regalo</translation>
     </message>

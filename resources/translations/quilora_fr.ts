@@ -371,10 +371,6 @@ reconstituer l'image.</translation>
         <translation>Enregistrer le cadeau sous</translation>
     </message>
     <message>
-        <source>Cannot create file </source>
-        <translation>Impossible de créer le fichier </translation>
-    </message>
-    <message>
         <source>Gift</source>
         <translation>Cadeau</translation>
     </message>

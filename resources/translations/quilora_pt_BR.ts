@@ -371,10 +371,6 @@ ficar completa.</translation>
         <translation>Salvar presente como</translation>
     </message>
     <message>
-        <source>Cannot create file </source>
-        <translation>Não é possível criar o arquivo </translation>
-    </message>
-    <message>
         <source>Gift</source>
         <translation>Presente</translation>
     </message>

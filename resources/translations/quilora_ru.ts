@@ -375,10 +375,6 @@ is whole again.</source>
         <translation>Сохранить подарок как</translation>
     </message>
     <message>
-        <source>Cannot create file </source>
-        <translation>Не удаётся создать файл </translation>
-    </message>
-    <message>
         <source>Gift</source>
         <translation>Подарок</translation>
     </message>

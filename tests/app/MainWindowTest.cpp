@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <csignal>
 #include <set>
+#include <sys/resource.h>
 
 namespace
 {
@@ -924,6 +926,45 @@ TEST_F(MainBoardTest, AGiftSavedOnDiskIsTakenBackUnderAFreeName)
     Fake.SaveFiles.clear();
     Run("TakeGiftAction"); // cancelled
     EXPECT_EQ(Fake.FileFolders.value(2), Folder.Path(QStringLiteral("out/")));
+}
+
+// A save that fails part way, here for a file size limit, leaves the file
+// that was there as it was, and no half-written file beside it.
+TEST_F(MainBoardTest, AGiftSaveThatFailsKeepsTheFileThatWasThere)
+{
+    MakeLibraryPuzzle(Folder, QStringLiteral("Present"), 2, 2);
+    Start();
+    ASSERT_TRUE(Form->Puzzle());
+    A("SendByEMailAction")->setChecked(false);
+    A("SaveOnDiskAction")->setChecked(true);
+    QDir().mkpath(Folder.Path(QStringLiteral("out")));
+    const QByteArray old("an older gift of the player's");
+    const QString target = Folder.Write(QStringLiteral("out/friend.qlg"), old);
+    Fake.SaveFiles << target;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    WhenModal([&](QWidget *browser) {
+        WhenModal([&](QWidget *aim) {
+            // Packed by now: only the save meets the limit.
+            rlimit small = before;
+            small.rlim_cur = 1024;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            qobject_cast<TGiftAimForm *>(aim)->OKBitBtn->click();
+        });
+        qobject_cast<TOpenForm *>(browser)->OKBitBtn->click();
+    });
+    Run("CreateGiftAction");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, ignored);
+
+    ASSERT_EQ(Fake.Shown.size(), 1) << Fake.Texts().join('|').toStdString();
+    EXPECT_EQ(Fake.Shown[0].Caption, QStringLiteral("Error"));
+    EXPECT_TRUE(Fake.Shown[0].Text.contains(QStringLiteral("friend.qlg"))) << Fake.Shown[0].Text.toStdString();
+    EXPECT_EQ(Folder.Read(QStringLiteral("out/friend.qlg")), old);
+    EXPECT_EQ(QDir(Folder.Path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("friend.qlg")});
+    EXPECT_FALSE(QFile::exists(GiftFileName()));
 }
 
 TEST_F(MainBoardTest, GiftsThatCannotBeTakenAreReported)
