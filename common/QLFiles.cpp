@@ -189,6 +189,33 @@ int WriteAllAt(int fd, qint64 offset, QByteArrayView bytes)
     return 0;
 }
 
+// An existing regular file opened for writing (`access` is O_RDWR or
+// O_WRONLY), never through a link and never waiting on a FIFO or a device;
+// its size goes to `size`. Where nothing is at the path the descriptor is
+// invalid; every other failure throws.
+TFd OpenRegularForWriting(const QString &path, const QString &what, int access, qint64 &size)
+{
+    TFd fd(OpenRetrying(path, access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return fd;
+        if (error == ELOOP)
+            Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+                   TMessages::Translate("it is a symbolic link"));
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
+    }
+    struct stat info {
+    };
+    if (::fstat(fd.Get(), &info) != 0)
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
+    if (!S_ISREG(info.st_mode))
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
+               TMessages::Translate("it is not a regular file"));
+    size = info.st_size;
+    return fd;
+}
+
 [[noreturn]] void RefuseRead(const TReadState &state, const QString &path, const QString &what, qint64 maxBytes)
 {
     switch (state.Fault) {
@@ -336,22 +363,9 @@ void WriteWholeFile(const QString &path, QByteArrayView bytes, const QString &wh
 
 TInPlaceFile::TInPlaceFile(const QString &path, const QString &what) : FPath(path), FWhat(what)
 {
-    TFd fd(OpenRetrying(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        const int error = errno;
-        if (error == ELOOP)
-            Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
-                   TMessages::Translate("it is a symbolic link"));
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
-    }
-    struct stat info {
-    };
-    if (::fstat(fd.Get(), &info) != 0)
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
-    if (!S_ISREG(info.st_mode))
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
-               TMessages::Translate("it is not a regular file"));
-    FSize = info.st_size;
+    TFd fd = OpenRegularForWriting(path, what, O_RDWR, FSize);
+    if (fd.Get() < 0)
+        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(ENOENT));
     FFd = fd.Release();
 }
 
@@ -381,25 +395,12 @@ void TInPlaceFile::Fail(int error) const
 
 void WriteFileInPlaceOrWhole(const QString &path, QByteArrayView bytes, const QString &what)
 {
-    TFd fd(OpenRetrying(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    qint64 size = 0;
+    TFd fd = OpenRegularForWriting(path, what, O_WRONLY, size);
     if (fd.Get() < 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            WriteWholeFile(path, bytes, what); // nothing there yet: whole or not at all
-            return;
-        }
-        if (error == ELOOP)
-            Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
-                   TMessages::Translate("it is a symbolic link"));
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(error));
+        WriteWholeFile(path, bytes, what); // nothing there yet: whole or not at all
+        return;
     }
-    struct stat info {
-    };
-    if (::fstat(fd.Get(), &info) != 0)
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot open the %1 %2 for writing"), what, path, FileErrorText(errno));
-    if (!S_ISREG(info.st_mode))
-        Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path,
-               TMessages::Translate("it is not a regular file"));
     const auto fail = [&](int error) {
         Refuse(QT_TRANSLATE_NOOP("TMessages", "Cannot write the %1 %2"), what, path, FileErrorText(error));
     };
@@ -409,14 +410,8 @@ void WriteFileInPlaceOrWhole(const QString &path, QByteArrayView bytes, const QS
     } while (result != 0 && errno == EINTR);
     if (result != 0)
         fail(errno);
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t n = ::pwrite(fd.Get(), bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : ENOSPC);
-        done += n;
-    }
+    if (const int error = WriteAllAt(fd.Get(), 0, bytes))
+        fail(error);
     if (::close(fd.Release()) != 0 && errno != EINTR)
         fail(errno);
 }
