@@ -318,12 +318,18 @@ QString TPuzzle::GetFileName() const
 bool TPuzzle::LoadFromFile(bool headerOnly)
 {
     const QString path = GetFileName();
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return false;
     // Only a regular file of a sane size, opened without waiting: a FIFO or a
-    // device in the library must not hold up the listing.
-    OpenRegularFile(file, path, QT_TRANSLATE_NOOP("TMessages", "puzzle file"), MaxPuzzleFileSize);
+    // device in the library must not hold up the listing. A full read stops
+    // past the limit, so a file that grows meanwhile cannot take more memory.
+    const QString what = QT_TRANSLATE_NOOP("TMessages", "puzzle file");
+    QFile file;
+    QByteArray whole;
+    if (headerOnly)
+        OpenRegularFile(file, path, what, MaxPuzzleFileSize);
+    else
+        whole = ReadWholeFile(path, what, MaxPuzzleFileSize);
 
     TReadPuzzle read;
     auto source = NewBitmap24();
@@ -331,18 +337,14 @@ bool TPuzzle::LoadFromFile(bool headerOnly)
     // file has been read; reading puzzle after puzzle reuses it.
     TBitmap &thumbnail = *ThumbnailScratch;
     try {
-        const qint64 fileSize = file.size();
         if (headerOnly) {
             // The picture is skipped: only the fixed part, the thumbnail and
             // the description are read from the disk, each by its offsets.
-            TFileParts parts(file, fileSize);
+            TFileParts parts(file, file.size());
             ReadFixedPart(parts, read);
             ReadDescription(parts, read);
             ReadThumbnail(parts, read, thumbnail, path);
         } else {
-            const QByteArray whole = file.readAll();
-            if (whole.size() != fileSize)
-                return false;
             TMemoryParts parts(whole);
             ReadFixedPart(parts, read);
             ReadDescription(parts, read);

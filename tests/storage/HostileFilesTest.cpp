@@ -9,9 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,6 +82,39 @@ TEST_F(HostileFiles, APuzzleFileOverTheLimitIsRefusedByItsSizeAlone)
     EXPECT_EQ(message,
               QStringLiteral("The puzzle file %1 is larger than 512 MB").arg(PuzzleFileName(QStringLiteral("Huge"))));
     EXPECT_EQ(ListedNames(), QStringList{QStringLiteral("Good")});
+}
+
+// Another program makes the file huge and small again while it is read
+// (a hole, no disk): each load reads the puzzle or refuses it by the limit,
+// never reads on without bound nor fails without a word.
+TEST_F(HostileFiles, APuzzleFileThatGrowsPastTheLimitWhileReadIsRefusedByTheLimit)
+{
+    SavedPuzzle(Library, QStringLiteral("Good"));
+    const QString path = PuzzleFileName(QStringLiteral("Good"));
+    const qint64 realSize = QFileInfo(path).size();
+    std::atomic<bool> done{false};
+    std::thread grower([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        for (bool huge = true; !done; huge = !huge) {
+            ASSERT_EQ(::ftruncate(fd, huge ? MaxPuzzleFileSize + 1024 * 1024 : realSize), 0);
+        }
+        ::ftruncate(fd, realSize);
+        ::close(fd);
+    });
+    const QString tooLarge = QStringLiteral("The puzzle file %1 is larger than 512 MB").arg(path);
+    // Some loads meet the file huge, at the open or during the read.
+    int refused = 0;
+    for (int load = 0; load < 40 && refused < 4; ++load) {
+        QString message;
+        if (!Loads(QStringLiteral("Good"), &message)) {
+            EXPECT_EQ(message, tooLarge) << "load " << load;
+            ++refused;
+        }
+    }
+    done = true;
+    grower.join();
+    EXPECT_TRUE(Loads(QStringLiteral("Good")));
 }
 
 TEST_F(HostileFiles, SavesNeverWriteThroughALink)
