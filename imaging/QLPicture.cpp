@@ -331,6 +331,13 @@ QString PictureFaultReason(TPictureFault fault, const QStringList &values)
         return TMessages::Translate("the picture decoder failed on it");
     case TPictureFault::DecoderMissing:
         return TMessages::Translate("the picture decoder cannot be started (%1)").arg(value(0));
+    case TPictureFault::OverMemory:
+        return TMessages::Translate("decoding it needs more memory than a picture of its size may take");
+    case TPictureFault::HeifUnreadable:
+        return TMessages::Translate("the HEIF picture is damaged or uses a feature Quilora cannot read");
+    case TPictureFault::HeifOverLimit:
+        return TMessages::Translate("the picture is larger than the %1 pixels a side that can be used")
+            .arg(MaxPictureSide);
     }
     return value(0);
 }

@@ -46,8 +46,11 @@ enum class TPictureFault : quint8 {
     OverTime,          // decoding took longer than its size allows
     DecoderFailed,     // the decoder process ended without an answer
     DecoderMissing,    // the decoder process cannot be started: why
+    OverMemory,        // decoding needs more memory than its size allows
+    HeifUnreadable,    // the HEIF reader refused it; its own words are no message
+    HeifOverLimit,     // the HEIF reader found it over the size limit
 };
-constexpr int PictureFaultCount = int(TPictureFault::DecoderMissing) + 1;
+constexpr int PictureFaultCount = int(TPictureFault::HeifOverLimit) + 1;
 
 // The reason in the player's language: "the picture is empty", ...
 QString PictureFaultReason(TPictureFault fault, const QStringList &values);

@@ -22,8 +22,14 @@ template <typename T> using THeifPtr = std::unique_ptr<T, THeifDeleter>;
 
 void Check(const heif_error &error, const QString &source)
 {
-    if (error.code != heif_error_Ok)
-        ThrowPictureError(source, QString::fromUtf8(error.message ? error.message : "libheif error"));
+    if (error.code == heif_error_Ok)
+        return;
+    // The reader's own words are in English and name its insides.
+    if (error.subcode == heif_suberror_Security_limit_exceeded)
+        ThrowPictureFault(source, TPictureFault::HeifOverLimit);
+    if (error.code == heif_error_Memory_allocation_error)
+        ThrowPictureFault(source, TPictureFault::OutOfMemory);
+    ThrowPictureFault(source, TPictureFault::HeifUnreadable);
 }
 } // namespace
 

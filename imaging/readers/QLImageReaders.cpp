@@ -125,7 +125,7 @@ QImage ReadWithImageReader(QByteArrayView bytes, const char *format, const QStri
     QImage image;
     if (const QImage::Format decoded = reader.imageFormat(); decoded != QImage::Format_Invalid) {
         if (pixels * QImage::toPixelFormat(decoded).bitsPerPixel() / 8 > imageBytes)
-            RefuseForMemory(source);
+            ThrowPictureFault(source, TPictureFault::OverMemory);
         image = NewDecodeImage(size.width(), size.height(), decoded);
     }
     if (!reader.read(&image))

@@ -962,6 +962,18 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>Die Datei %1 ist weder ein Bild noch ein Puzzle oder Geschenk, das Quilora öffnen kann</translation>
     </message>
+<message>
+        <source>decoding it needs more memory than a picture of its size may take</source>
+        <translation>das Dekodieren braucht mehr Speicher, als einem Bild dieser Größe zusteht</translation>
+    </message>
+    <message>
+        <source>the HEIF picture is damaged or uses a feature Quilora cannot read</source>
+        <translation>das HEIF-Bild ist beschädigt oder nutzt eine Funktion, die Quilora nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the %1 pixels a side that can be used</source>
+        <translation>das Bild ist größer als die %1 Pixel je Seite, die verwendet werden können</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

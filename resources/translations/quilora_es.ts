@@ -961,6 +961,18 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>El archivo %1 no es una imagen, ni un puzle, ni un regalo que Quilora pueda abrir</translation>
     </message>
+<message>
+        <source>decoding it needs more memory than a picture of its size may take</source>
+        <translation>decodificarla necesita más memoria de la que corresponde a una imagen de su tamaño</translation>
+    </message>
+    <message>
+        <source>the HEIF picture is damaged or uses a feature Quilora cannot read</source>
+        <translation>la imagen HEIF está dañada o usa una función que Quilora no puede leer</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the %1 pixels a side that can be used</source>
+        <translation>la imagen es mayor que los %1 píxeles por lado que se pueden usar</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

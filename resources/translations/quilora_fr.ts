@@ -961,6 +961,18 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>Le fichier %1 n’est ni une image, ni un puzzle, ni un cadeau que Quilora peut ouvrir</translation>
     </message>
+<message>
+        <source>decoding it needs more memory than a picture of its size may take</source>
+        <translation>son décodage demande plus de mémoire que n’en mérite une image de cette taille</translation>
+    </message>
+    <message>
+        <source>the HEIF picture is damaged or uses a feature Quilora cannot read</source>
+        <translation>l’image HEIF est endommagée ou utilise une fonction que Quilora ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the %1 pixels a side that can be used</source>
+        <translation>l’image dépasse les %1 pixels de côté utilisables</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

@@ -961,6 +961,18 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>O arquivo %1 não é uma imagem, nem um quebra-cabeça, nem um presente que o Quilora consiga abrir</translation>
     </message>
+<message>
+        <source>decoding it needs more memory than a picture of its size may take</source>
+        <translation>decodificá-la exige mais memória do que cabe a uma imagem desse tamanho</translation>
+    </message>
+    <message>
+        <source>the HEIF picture is damaged or uses a feature Quilora cannot read</source>
+        <translation>a imagem HEIF está danificada ou usa um recurso que o Quilora não consegue ler</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the %1 pixels a side that can be used</source>
+        <translation>a imagem é maior que os %1 pixels por lado que podem ser usados</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

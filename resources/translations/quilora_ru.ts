@@ -969,6 +969,18 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>Файл %1 не является ни картинкой, ни головоломкой, ни подарком, которые Quilora может открыть</translation>
     </message>
+<message>
+        <source>decoding it needs more memory than a picture of its size may take</source>
+        <translation>для декодирования нужно больше памяти, чем положено картинке такого размера</translation>
+    </message>
+    <message>
+        <source>the HEIF picture is damaged or uses a feature Quilora cannot read</source>
+        <translation>картинка HEIF повреждена или использует возможность, которую Quilora не умеет читать</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the %1 pixels a side that can be used</source>
+        <translation>картинка больше %1 пикселей по стороне, которые можно использовать</translation>
+    </message>
 </context>
 <context>
     <name>TOpenForm</name>

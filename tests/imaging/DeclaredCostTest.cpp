@@ -182,6 +182,20 @@ TEST(DeclaredCostHeif, AdmitsItemsUpToTheLimit)
     EXPECT_NO_THROW(CheckHeifCost(HeifWithItems(MaxHeifItems), QStringLiteral("fixture")));
 }
 
+// What the HEIF reader says of a file it refuses is in its own words, in
+// English; the player is told in the game's.
+TEST(DeclaredCostHeif, AFileTheReaderRefusesIsExplainedInTheGamesOwnWords)
+{
+    try {
+        DecodeForeignPicture(HeifWithItems(2), TPictureFormat::Heif, QStringLiteral("broken.heic"));
+        FAIL() << "decoded";
+    } catch (const TPictureError &error) {
+        EXPECT_EQ(int(error.Fault()), int(TPictureFault::HeifUnreadable)) << error.Message().toStdString();
+        EXPECT_EQ(error.Message(), QStringLiteral("The picture \"broken.heic\" cannot be read: the HEIF picture is "
+                                                  "damaged or uses a feature Quilora cannot read"));
+    }
+}
+
 // A float picture the size of an 11 KB file would take 16 bytes a pixel.
 TEST(DeclaredCostMemory, RefusesAFloatPictureBeyondTheBudgetBeforeDecoding)
 {
@@ -203,7 +217,10 @@ TEST(DeclaredCostMemory, RefusesAFloatPictureBeyondTheBudgetBeforeDecoding)
         DecodeForeignPicture(tiff, TPictureFormat::Tiff, QStringLiteral("float.tif"));
         FAIL() << "decoded";
     } catch (const TPictureError &error) {
-        EXPECT_EQ(int(error.Fault()), int(TPictureFault::OutOfMemory)) << error.Message().toStdString();
+        EXPECT_EQ(int(error.Fault()), int(TPictureFault::OverMemory)) << error.Message().toStdString();
+        // The picture is to blame, not the machine.
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("more memory than a picture of its size may take")))
+            << error.Message().toStdString();
     }
 }
 } // namespace
