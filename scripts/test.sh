@@ -28,8 +28,27 @@ if [ "${QUILORA_SKIP_SANITIZERS:-0}" != 1 ]; then
   fi
   cmake --build build-asan --parallel "$(nproc)" --target "${sanitized[@]}" quilora-tool
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # Each program in as many shards as there are cores: the sanitized solver
+  # tests alone would take many minutes on one.
+  shards=$(nproc)
+  logs=$(mktemp -d)
+  trap 'rm -rf "$logs"' EXIT
   for t in "${sanitized[@]}"; do
-    echo "== $t under ASan and UBSan"
-    "build-asan/tests/$t" --gtest_brief=1
+    echo "== $t under ASan and UBSan ($shards shards)"
+    pids=()
+    for ((i = 0; i < shards; i++)); do
+      GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i "build-asan/tests/$t" --gtest_brief=1 >"$logs/$t.$i" 2>&1 &
+      pids+=($!)
+    done
+    failed=0
+    for ((i = 0; i < shards; i++)); do
+      if ! wait "${pids[$i]}"; then
+        failed=1
+        echo "-- shard $i of $t failed:"
+        cat "$logs/$t.$i"
+      fi
+    done
+    grep -h -E '^\[  (PASSED|FAILED)  \]' "$logs/$t".* | awk '{ n[$2] += $3 } END { for (k in n) print k, n[k], "tests" }'
+    [ "$failed" -eq 0 ] || exit 1
   done
 fi
