@@ -48,7 +48,7 @@ if [ "${QUILORA_SKIP_SANITIZERS:-0}" != 1 ]; then
         cat "$logs/$t.$i"
       fi
     done
-    grep -h -E '^\[  (PASSED|FAILED)  \]' "$logs/$t".* | awk '{ n[$2] += $3 } END { for (k in n) print k, n[k], "tests" }'
+    grep -h -E '^\[  (PASSED|FAILED)  \]' "$logs/$t".* | awk '{ n[$2] += $4 } END { for (k in n) print k, n[k], "tests" }'
     [ "$failed" -eq 0 ] || exit 1
   done
 fi
