@@ -200,6 +200,11 @@ TSingleInstance::TRole TSingleInstance::Start(const QString &argument, const QBy
     }
 }
 
+bool TSingleInstance::GameMayBeRunning() const
+{
+    return QFileInfo::exists(FServerName);
+}
+
 TSingleInstance::TDelivery TSingleInstance::Deliver(const QByteArray &frame) const
 {
     QLocalSocket socket;

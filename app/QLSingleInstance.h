@@ -98,6 +98,9 @@ public:
     // running game has handled the argument; this process should end. The
     // activation token goes along, so the running game may come forward.
     TRole Start(const QString &argument, const QByteArray &activationToken = {});
+    // A game may be listening: its socket is there (possibly left by a
+    // crashed run). Cheap, and it never disturbs the running game.
+    bool GameMayBeRunning() const;
 
     enum class THandling { Handled, Busy };
     using THandler = std::function<THandling(const THandOver &)>;

@@ -97,10 +97,10 @@ int main(int argc, char *argv[])
     const QString argument = HandOverArgument(parser.positionalArguments().value(0));
 
     // Without a launcher's token the compositor may still grant one that lets
-    // the running game ask for attention.
-    if (activationToken.isEmpty())
-        activationToken = CompositorActivationToken();
+    // the running game ask for attention; only a start that hands over needs it.
     TSingleInstance instance;
+    if (activationToken.isEmpty() && instance.GameMayBeRunning())
+        activationToken = CompositorActivationToken();
     if (instance.Start(argument, activationToken) == TSingleInstance::TRole::HandedOver)
         return 0;
     // Only the first instance: a later start waiting on the first stays easy to end.
