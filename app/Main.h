@@ -346,6 +346,10 @@ private:
     void WantSolutions();
     // The solution of the current position, waiting for it under a busy cursor.
     TSolution CurrentSolution();
+    // The solution of a position, waiting for it with a busy pointer when it is not known yet.
+    TSolution SolutionOf(const TBody &body);
+    // What the status bar and a screen reader are told of this opening's win, in the language now chosen.
+    QString VictoryText() const;
     TBody InitialBody() const;
     TVictorySummary RecordVictory();
     void KeepProgress();
@@ -388,8 +392,6 @@ private:
     // Solutions of the Initial and the current position, worked out as play goes.
     TSolutionWorker *FSolutions = nullptr;
     std::optional<int> FPlayerPar; // a par the player set for this tangle
-    // What the status bar says after this opening's victory.
-    QString FVictoryText;
     int FHintsUsed = 0;
     // The clock waits for the first move after an opening or a tangle.
     bool FMoveMade = false;
@@ -397,7 +399,7 @@ private:
     bool FPaused = false;
     TPauseCover *FPauseCover = nullptr;
 
-    TVictorySummary FVictorySummary;
+    std::optional<TVictorySummary> FVictorySummary; // this opening's win
     TVictoryPanel *FVictoryPanel = nullptr;
     std::unique_ptr<TVictoryReveal> FReveal;
     QElapsedTimer FRevealClock;

@@ -152,7 +152,7 @@ void TQuiloraMainForm::CheckVictory()
         return;
     FVictorySummary = RecordVictory();
     PlaySound(VictorySound);
-    FBoardView->Announce(FVictoryText.isEmpty() ? tr("Solved") : FVictoryText);
+    FBoardView->Announce(VictoryText());
     // Hidden while it is rebuilt; the keyboard focus comes back with it, so
     // a reader stays on the board and hears the victory.
     const bool focused = FBoardView->hasFocus();
@@ -242,9 +242,9 @@ void TQuiloraMainForm::EndReveal()
 
 void TQuiloraMainForm::ShowVictoryPanel()
 {
-    if (!FPuzzle || !FPuzzle->Solved || FPuzzle->EditMode)
+    if (!FPuzzle || !FPuzzle->Solved || FPuzzle->EditMode || !FVictorySummary)
         return;
-    FVictoryPanel->ShowSummary(FVictorySummary);
+    FVictoryPanel->ShowSummary(*FVictorySummary);
     FVictoryPanel->SetNextEnabled(HasNextPuzzle());
     PlaceOverlays();
     FVictoryPanel->show();

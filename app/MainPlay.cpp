@@ -108,7 +108,7 @@ void TQuiloraMainForm::StartPlayRecord(bool keptProgress)
     SetPaused(false);
     FMoveMade = false;
     FLastLine.reset();
-    FVictoryText.clear();
+    FVictorySummary.reset();
     FPlayClock.Restart();
     FHintsUsed = 0;
     FPlayerPar.reset();
@@ -140,11 +140,20 @@ void TQuiloraMainForm::KeepProgress()
 TVictorySummary TQuiloraMainForm::RecordVictory()
 {
     FPlayClock.SetRunning(false);
+    // A win that comes before the solver's answer for the start waits for
+    // it, so the result keeps its par.
+    if (!FPuzzle->SolutionShown && FSolutions) {
+        try {
+            SolutionOf(InitialBody());
+        } catch (const TQuiloraError &) {
+            // No par then, as when the solver cannot tell one.
+        }
+    }
     TVictorySummary summary;
     summary.Result = TPlayResult{FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed, Par()};
     if (FPuzzle->SolutionShown) {
         summary.BySolution = true;
-        FVictoryText = TMessages::Translate("Solved by the shown solution");
+        FVictorySummary = summary;
         UpdatePlayStatus();
         return summary;
     }
@@ -158,9 +167,18 @@ TVictorySummary TQuiloraMainForm::RecordVictory()
                 FPlayerPar = summary.Result.Moves;
             }
         });
-    FVictoryText = SolvedText(summary.Result, summary.Best);
+    FVictorySummary = summary;
     UpdatePlayStatus();
     return summary;
+}
+
+QString TQuiloraMainForm::VictoryText() const
+{
+    if (!FVictorySummary)
+        return TMessages::Translate("Solved");
+    if (FVictorySummary->BySolution)
+        return TMessages::Translate("Solved by the shown solution");
+    return SolvedText(FVictorySummary->Result, FVictorySummary->Best);
 }
 
 void TQuiloraMainForm::ForgetResults(const QString &name)
@@ -194,13 +212,18 @@ void TQuiloraMainForm::WantSolutions()
 
 TSolution TQuiloraMainForm::CurrentSolution()
 {
-    const std::optional<TSolution> known = FSolutions->Known(FPuzzle->Body);
+    return SolutionOf(FPuzzle->Body);
+}
+
+TSolution TQuiloraMainForm::SolutionOf(const TBody &body)
+{
+    const std::optional<TSolution> known = FSolutions->Known(body);
     if (known)
         return *known;
     // Only the first request of a position waits, and never past the solver's second.
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     try {
-        const TSolution solution = FSolutions->Wait(FPuzzle->Body);
+        const TSolution solution = FSolutions->Wait(body);
         QGuiApplication::restoreOverrideCursor();
         return solution;
     } catch (...) {
@@ -240,7 +263,7 @@ void TQuiloraMainForm::UpdatePlayStatus()
     else if (FPuzzle->EditMode)
         text = TMessages::Translate("Edit mode: tangle and save the puzzle to play it");
     else if (FPuzzle->Solved)
-        text = FVictoryText.isEmpty() ? TMessages::Translate("Solved") : FVictoryText;
+        text = VictoryText();
     else if (playing)
         text = PlayingText({FPuzzle->MoveCount(), FPlayClock.Elapsed(), FHintsUsed, Par()});
     if (FPlayStatus->text() != text)

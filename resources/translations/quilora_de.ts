@@ -1452,10 +1452,6 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <source>Solved</source>
-        <translation>Gelöst</translation>
-    </message>
-    <message>
         <source>Row %1 moved</source>
         <translation>Zeile %1 verschoben</translation>
     </message>

@@ -1451,10 +1451,6 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <translation>Herramientas</translation>
     </message>
     <message>
-        <source>Solved</source>
-        <translation>Resuelto</translation>
-    </message>
-    <message>
         <source>Row %1 moved</source>
         <translation>Fila %1 movida</translation>
     </message>

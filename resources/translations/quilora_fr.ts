@@ -1451,10 +1451,6 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <translation>Outils</translation>
     </message>
     <message>
-        <source>Solved</source>
-        <translation>Résolu</translation>
-    </message>
-    <message>
         <source>Row %1 moved</source>
         <translation>Ligne %1 déplacée</translation>
     </message>

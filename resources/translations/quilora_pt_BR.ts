@@ -1451,10 +1451,6 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <translation>Ferramentas</translation>
     </message>
     <message>
-        <source>Solved</source>
-        <translation>Resolvido</translation>
-    </message>
-    <message>
         <source>Row %1 moved</source>
         <translation>Linha %1 movida</translation>
     </message>

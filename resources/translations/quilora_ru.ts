@@ -1461,10 +1461,6 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <translation>Панель инструментов</translation>
     </message>
     <message>
-        <source>Solved</source>
-        <translation>Решена</translation>
-    </message>
-    <message>
         <source>Row %1 moved</source>
         <translation>Ряд %1 сдвинут</translation>
     </message>

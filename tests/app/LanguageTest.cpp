@@ -1,9 +1,11 @@
 #include "MainTestSupport.h"
 
 #include "app/QLLanguage.h"
+#include "app/QLVictoryPanel.h"
 #include "common/LangChanger.h"
 #include "tests/support/CaseName.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QTranslator>
@@ -93,6 +95,36 @@ TEST_F(LanguageTest, TheLanguageFileStillWinsOverTheShippedCatalogue)
     EXPECT_EQ(DeleteQuestionTitle(), QStringLiteral("Wirklich?"));
     // Texts the file leaves out still come from the catalogue.
     EXPECT_EQ(TMessages::Translate("Information"), Catalogue(QStringLiteral("de"), "TMessages", "Information"));
+}
+
+TEST_F(LanguageTest, AWinIsToldInTheLanguageChosenAfterIt)
+{
+    // One move from home: the first row stands one place right.
+    MakeLibraryPuzzle(Folder, QStringLiteral("P"), 2, 3,
+                      [](TBody &body) { body.Shift(BoardPoint(1, 1), BoardPoint(2, 1)); });
+    Start();
+    Form->Puzzle()->Cursor = BoardPoint(1, 1);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(), Qt::Key_Left,
+                    Qt::ShiftModifier);
+    Idle();
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    const QString english = Form->PlayStatus()->text();
+    ASSERT_TRUE(english.startsWith(QStringLiteral("Solved in 1 move, "))) << english.toStdString();
+    ASSERT_TRUE(english.endsWith(QStringLiteral(", par 1"))) << english.toStdString();
+
+    Choose("de");
+    const QString solvedIn = Catalogue(QStringLiteral("de"), "TMessages", "Solved in %1");
+    const QString par = Catalogue(QStringLiteral("de"), "TMessages", "par %1").arg(1);
+    ASSERT_FALSE(solvedIn.isEmpty());
+    const QString german = Form->PlayStatus()->text();
+    EXPECT_TRUE(german.startsWith(solvedIn.section(QStringLiteral("%1"), 0, 0))) << german.toStdString();
+    EXPECT_TRUE(german.endsWith(QStringLiteral(", ") + par)) << german.toStdString();
+    EXPECT_TRUE(
+        Form->VictoryPanel()->Text().contains(Catalogue(QStringLiteral("de"), "TVictoryPanel", "Par: %1").arg(1)))
+        << Form->VictoryPanel()->Text().toStdString();
+
+    Choose("en");
+    EXPECT_EQ(Form->PlayStatus()->text(), english);
 }
 
 TEST_F(LanguageTest, TheMenuNamesEachLanguageInItselfAndMarksTheSystemDefaultFirst)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QToolBar>
@@ -105,6 +106,27 @@ TEST_F(VictoryTest, AWinShowsThePanelWithTheResultTheBestAndTheVictorySoundAndGi
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_TRUE(Panel()->Text().contains(QStringLiteral("Time: 0:04"))) << Panel()->Text().toStdString();
     EXPECT_TRUE(Panel()->Text().endsWith(QStringLiteral("Best: 1 move, 0:00"))) << Panel()->Text().toStdString();
+}
+
+TEST_F(VictoryTest, AWinBeforeTheSolverHasTheParStillNamesIt)
+{
+    // A large board, deep from home, that is opened and won at once: the
+    // position is one move from home while the solver still works on the start.
+    MakeLibraryPuzzle(Folder, QStringLiteral("Deep"), 5, 5, {}, true);
+    Form = std::make_unique<TQuiloraMainForm>(TPuzzle::LibraryFileName(QStringLiteral("Deep")));
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->Puzzle()->Body.ResetToHome();
+    Form->Puzzle()->Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+    SolveWithOneMove();
+
+    // The solver's par of the deep start, in the panel and the status bar alike.
+    const QRegularExpressionMatch par = QRegularExpression(QStringLiteral("\\nPar: (\\d+)\\n")).match(Panel()->Text());
+    ASSERT_TRUE(par.hasMatch()) << Panel()->Text().toStdString();
+    EXPECT_GT(par.captured(1).toInt(), 1);
+    EXPECT_TRUE(Status().endsWith(QStringLiteral(", par ") + par.captured(1))) << Status().toStdString();
 }
 
 TEST_F(VictoryTest, EscapeClosesPlayAgainTanglesAndEnterGoesOnToTheNextPuzzle)
