@@ -952,11 +952,11 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
     </message>
 <message>
         <source>Moves: %1 of par %2</source>
-        <translation>Züge: %1 von mindestens %2</translation>
+        <translation>Züge: %1 bei Par %2</translation>
     </message>
     <message>
         <source>par %1</source>
-        <translation>mindestens %1 Züge</translation>
+        <translation>Par %1</translation>
     </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
@@ -1544,7 +1544,7 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>Mindestzüge: %1</translation>
+        <translation>Par: %1</translation>
     </message>
     <message>
         <source>Your first solve of this puzzle</source>

@@ -951,11 +951,11 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
     </message>
 <message>
         <source>Moves: %1 of par %2</source>
-        <translation>Movimientos: %1 de un mínimo de %2</translation>
+        <translation>Movimientos: %1 (par %2)</translation>
     </message>
     <message>
         <source>par %1</source>
-        <translation>mínimo de movimientos: %1</translation>
+        <translation>par %1</translation>
     </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
@@ -1543,7 +1543,7 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>Mínimo de movimientos: %1</translation>
+        <translation>Par: %1</translation>
     </message>
     <message>
         <source>Your first solve of this puzzle</source>

@@ -951,11 +951,11 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
 <message>
         <source>Moves: %1 of par %2</source>
-        <translation>Coups : %1 sur %2 au minimum</translation>
+        <translation>Coups : %1 pour un par de %2</translation>
     </message>
     <message>
         <source>par %1</source>
-        <translation>coups minimum : %1</translation>
+        <translation>pour un par de %1</translation>
     </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
@@ -1543,7 +1543,7 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>Coups minimum : %1</translation>
+        <translation>Par : %1</translation>
     </message>
     <message>
         <source>Your first solve of this puzzle</source>

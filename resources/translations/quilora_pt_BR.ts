@@ -951,11 +951,11 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     </message>
 <message>
         <source>Moves: %1 of par %2</source>
-        <translation>Jogadas: %1 de um mínimo de %2</translation>
+        <translation>Jogadas: %1 (par %2)</translation>
     </message>
     <message>
         <source>par %1</source>
-        <translation>mínimo de jogadas: %1</translation>
+        <translation>par %1</translation>
     </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
@@ -1080,15 +1080,15 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     <message numerus="yes">
         <source>%n moves, par %1</source>
         <translation>
-            <numerusform>%n movimento, par %1</numerusform>
-            <numerusform>%n movimentos, par %1</numerusform>
+            <numerusform>%n jogada, par %1</numerusform>
+            <numerusform>%n jogadas, par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n moves, par not known</source>
         <translation>
-            <numerusform>%n movimento, par desconhecido</numerusform>
-            <numerusform>%n movimentos, par desconhecido</numerusform>
+            <numerusform>%n jogada, par desconhecido</numerusform>
+            <numerusform>%n jogadas, par desconhecido</numerusform>
         </translation>
     </message>
     <message>
@@ -1097,7 +1097,7 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     </message>
     <message>
         <source>The best solve: its moves over par, or its moves where no par is known</source>
-        <translation>A melhor resolução: seus movimentos acima do par, ou seus movimentos quando o par não é conhecido</translation>
+        <translation>A melhor resolução: suas jogadas acima do par, ou suas jogadas quando o par não é conhecido</translation>
     </message>
     <message>
         <source>The fastest solve</source>
@@ -1543,7 +1543,7 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>Mínimo de jogadas: %1</translation>
+        <translation>Par: %1</translation>
     </message>
     <message>
         <source>Your first solve of this puzzle</source>

@@ -959,11 +959,11 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
     </message>
 <message>
         <source>Moves: %1 of par %2</source>
-        <translation>Ходов: %1 при минимуме %2</translation>
+        <translation>Ходов: %1, пар %2</translation>
     </message>
     <message>
         <source>par %1</source>
-        <translation>минимум ходов: %1</translation>
+        <translation>пар %1</translation>
     </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
@@ -1553,7 +1553,7 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>Минимум ходов: %1</translation>
+        <translation>Пар: %1</translation>
     </message>
     <message>
         <source>Your first solve of this puzzle</source>

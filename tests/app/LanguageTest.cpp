@@ -112,15 +112,12 @@ TEST_F(LanguageTest, AWinIsToldInTheLanguageChosenAfterIt)
     ASSERT_TRUE(english.startsWith(QStringLiteral("Solved in 1 move, "))) << english.toStdString();
     ASSERT_TRUE(english.endsWith(QStringLiteral(", par 1"))) << english.toStdString();
 
+    // In words a player of the language reads, with the par named as the library names it.
     Choose("de");
-    const QString solvedIn = Catalogue(QStringLiteral("de"), "TMessages", "Solved in %1");
-    const QString par = Catalogue(QStringLiteral("de"), "TMessages", "par %1").arg(1);
-    ASSERT_FALSE(solvedIn.isEmpty());
     const QString german = Form->PlayStatus()->text();
-    EXPECT_TRUE(german.startsWith(solvedIn.section(QStringLiteral("%1"), 0, 0))) << german.toStdString();
-    EXPECT_TRUE(german.endsWith(QStringLiteral(", ") + par)) << german.toStdString();
-    EXPECT_TRUE(
-        Form->VictoryPanel()->Text().contains(Catalogue(QStringLiteral("de"), "TVictoryPanel", "Par: %1").arg(1)))
+    EXPECT_TRUE(german.startsWith(QStringLiteral("Gel\u00F6st: 1 Zug, "))) << german.toStdString();
+    EXPECT_TRUE(german.endsWith(QStringLiteral(", Par 1"))) << german.toStdString();
+    EXPECT_TRUE(Form->VictoryPanel()->Text().contains(QStringLiteral("\nPar: 1\n")))
         << Form->VictoryPanel()->Text().toStdString();
 
     Choose("en");
