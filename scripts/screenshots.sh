@@ -2,7 +2,8 @@
 # Takes the screenshots of the README and the software-centre page from the
 # real game in a virtual X server, so they show the game as it is: the main
 # window under a light and a dark style, the library browser, and a puzzle
-# solved by keyboard. Writes docs/screenshots/*.png, made small with pngquant
+# solved by keyboard: its victory panel and the status bar with the moves
+# against the par. Writes docs/screenshots/*.png, made small with pngquant
 # and optipng. Usage: scripts/screenshots.sh [BUILD_DIR [OUT_DIR]] (default
 # build/, built beforehand, and docs/screenshots/). Needs Xvfb, xdotool, ImageMagick, pngquant, optipng and
 # Qt's GTK platform theme for the dark style.
@@ -62,6 +63,8 @@ sleep 0.5
 play_solution "$work/Puzzles/$puzzle.ql0" $rows $columns
 tool info "$work/Puzzles/$puzzle.ql0" --header-only | grep -q '"solved":true' ||
     { echo "screenshots.sh: the puzzle was not solved" >&2; exit 1; }
+# The panel comes after the picture has faded in (under half a second).
+sleep 1
 shoot "$window" victory
 stop_game
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the screenshot script into a folder of its own and checks what it
 # took: four pictures of the expected sizes, the paper around the board light
-# under the light style and dark under GTK's dark one, the puzzle solved.
+# under the light style and dark under GTK's dark one, the puzzle solved with
+# its victory panel over the foot of the picture.
 # Skipped (77) without the tools the script needs.
 # Usage: tests/e2e/screenshots.sh BUILD_DIR QT_PLATFORM_THEMES_DIR
 set -eu
@@ -35,4 +36,10 @@ dark=$(paper main-dark)
 echo "paper lightness: light style $light%, dark style $dark%"
 [ "$light" -gt 70 ] || fail "the paper is not light under the light style"
 [ "$dark" -lt 35 ] || fail "the paper is not dark under the dark style"
+# The panel's light paper below the middle of the board, where the solved
+# picture shows its dark foot.
+panel=$(convert "$out/victory.png" -crop 80x110+520+560 +repage -colorspace Gray -threshold 85% \
+    -format '%[fx:int(100*mean)]' info:)
+echo "victory panel: $panel% light"
+[ "$panel" -gt 60 ] || fail "the victory shows no panel"
 echo PASS
