@@ -308,7 +308,7 @@ void TQuiloraMainForm::PlaceOverlays()
     FPauseCover->setGeometry(area);
     // The panel keeps the revealed picture in view where it can: below a small
     // board, over the foot of one that fills the area.
-    const QSize panel = FVictoryPanel->sizeHint().boundedTo(area.size());
+    const QSize panel = FVictoryPanel->FitInto(area.size());
     constexpr int Margin = 12;
     const int below = FBoardView->geometry().bottom() + Margin;
     const int top = std::max(area.top(), std::min(below, area.bottom() - Margin - panel.height()));

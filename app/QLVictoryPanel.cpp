@@ -56,16 +56,17 @@ TVictoryPanel::TVictoryPanel(QWidget *parent) : QFrame(parent)
     connect(FClose, &QPushButton::clicked, this, &TVictoryPanel::Close);
 
     auto *buttons = new QHBoxLayout;
+    // Its own spacing: the panel's tightens when the lines go side by side.
+    buttons->setSpacing(10);
     buttons->addWidget(FNext);
     buttons->addWidget(FPlayAgain);
     buttons->addWidget(FClose);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 18, 24, 18);
-    layout->setSpacing(10);
     layout->addWidget(FTitle);
     layout->addWidget(FLines);
     layout->addWidget(FBestLine);
     layout->addLayout(buttons);
+    LayOut(false);
     RetranslateUi();
     hide();
 }
@@ -90,9 +91,30 @@ void TVictoryPanel::ShowSummary(const TVictorySummary &summary)
     ShowTexts();
 }
 
+QSize TVictoryPanel::FitInto(const QSize &room)
+{
+    LayOut(false);
+    if (sizeHint().height() > room.height())
+        LayOut(true);
+    return sizeHint().boundedTo(room);
+}
+
+void TVictoryPanel::LayOut(bool sideBySide)
+{
+    FSideBySide = sideBySide;
+    if (sideBySide) {
+        layout()->setContentsMargins(12, 6, 12, 6);
+        layout()->setSpacing(4);
+    } else {
+        layout()->setContentsMargins(24, 18, 24, 18);
+        layout()->setSpacing(10);
+    }
+    FLines->setText(FResultLines.join(sideBySide ? QStringLiteral("    ") : QStringLiteral("\n")));
+}
+
 QString TVictoryPanel::Text() const
 {
-    QStringList lines{FTitle->text(), FLines->text()};
+    QStringList lines{FTitle->text(), FResultLines.join(QLatin1Char('\n'))};
     if (!FBestLine->text().isEmpty())
         lines << FBestLine->text();
     return lines.join(QLatin1Char('\n'));
@@ -119,7 +141,8 @@ void TVictoryPanel::ShowTexts()
         else
             FBestLine->setText(tr("Best: %1").arg(PlayResultText(*FSummary.Best)));
     }
-    FLines->setText(lines.join(QLatin1Char('\n')));
+    FResultLines = lines;
+    LayOut(FSideBySide);
     FBestLine->setVisible(!FBestLine->text().isEmpty());
     setAccessibleDescription(Text());
     adjustSize();

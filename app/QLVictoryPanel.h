@@ -34,6 +34,10 @@ public:
     void SetCommands(QAction *next, QAction *playAgain);
     void SetNextEnabled(bool enabled);
     void ShowSummary(const TVictorySummary &summary);
+    // Lays the panel out for room of this size and returns the size it takes:
+    // its lines one below the other where they fit, else side by side, so a
+    // short window cuts none of them.
+    QSize FitInto(const QSize &room);
     // The lines shown, as a screen reader gets them.
     QString Text() const;
     QPushButton *NextButton() const { return FNext; }
@@ -50,9 +54,12 @@ protected:
 private:
     void RetranslateUi();
     void ShowTexts();
+    void LayOut(bool sideBySide);
     void Close();
 
     TVictorySummary FSummary;
+    QStringList FResultLines;
+    bool FSideBySide = false;
     QLabel *FTitle = nullptr;
     QLabel *FLines = nullptr;
     QLabel *FBestLine = nullptr;

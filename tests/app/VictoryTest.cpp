@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QToolBar>
@@ -127,6 +128,46 @@ TEST_F(VictoryTest, AWinBeforeTheSolverHasTheParStillNamesIt)
     ASSERT_TRUE(par.hasMatch()) << Panel()->Text().toStdString();
     EXPECT_GT(par.captured(1).toInt(), 1);
     EXPECT_TRUE(Status().endsWith(QStringLiteral(", par ") + par.captured(1))) << Status().toStdString();
+}
+
+TEST_F(VictoryTest, InAShortWindowThePanelCutsNoneOfItsLines)
+{
+    // A desktop with a large font, as on a screen at twice the scale with
+    // text made larger still.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    Restart();
+    Form->resize(Form->minimumWidth() * 2, Form->minimumHeight() * 3);
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    const QString text = Panel()->Text();
+    const QSize roomy = Panel()->size();
+    const auto allWhole = [this] {
+        if (!Form->BoardArea()->contentsRect().contains(Panel()->geometry()))
+            return false;
+        for (QWidget *part : Panel()->findChildren<QWidget *>())
+            if (part->isVisible() &&
+                (!Panel()->rect().contains(part->geometry()) || part->height() < part->sizeHint().height()))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(allWhole());
+
+    // The window as short as it goes leaves less room than the lines take one below the other.
+    Form->resize(Form->minimumSize());
+    Idle();
+    ASSERT_LT(Form->BoardArea()->contentsRect().height(), roomy.height());
+    EXPECT_TRUE(allWhole());
+    // A screen reader still gets the lines one by one.
+    EXPECT_EQ(Panel()->Text(), text);
+    Shot("victory-short");
+
+    Form->resize(Form->minimumWidth() + roomy.width(), Form->minimumHeight() + roomy.height() * 2);
+    Idle();
+    EXPECT_EQ(Panel()->size(), roomy);
 }
 
 TEST_F(VictoryTest, EscapeClosesPlayAgainTanglesAndEnterGoesOnToTheNextPuzzle)
