@@ -337,11 +337,20 @@ void ReadBoard(const TBody &body, const TGrid &grid, TCells &cells, TCells &goal
     }
 }
 
-// Budgets, in positions, that keep a solution within a second on the largest
-// board: small boards are searched to the end, larger ones as far as that goes.
-constexpr long ShortestBudget = 4'000'000;
-constexpr long LargeShortestBudget = 300'000; // past 20 places a full search is out of reach
-constexpr int SmallPlaces = 20;
+// Positions the shortest search may visit on each of two cores: about six
+// tenths of a second on every size, after the beams; a position costs more
+// the larger the board and its tables. Boards of up to a dozen picture cells
+// get more, as their searches mostly end in a proof.
+long ShortestBudget(int places, int pictureCells)
+{
+    if (places <= 16)
+        return 4'000'000;
+    if (places <= 20)
+        return pictureCells <= 12 ? 2'200'000 : 1'300'000;
+    if (places <= 25)
+        return 800'000;
+    return places <= 30 ? 650'000 : 500'000;
+}
 constexpr int BeamWidth = 1000;
 constexpr std::size_t NearEntries = 2'000'000;
 constexpr int MaxLength = 36;
@@ -358,18 +367,20 @@ TMoves Reversed(const TGrid &grid, const TMoves &moves)
 } // namespace
 
 // The tables of one board size and picture: all of them depend on nothing else.
+// The two largest are built at once, one on each core.
 struct TSolver::TBoardTables {
-    TBoardTables(int rows, int columns, const TCells &picture)
-        : Goal(picture), Grid(rows, columns), Patterns(Grid, Goal), Estimate(Grid, Patterns, Goal),
-          Near(Grid, Goal, NearEntries), Cycles(Grid)
+    TBoardTables(int rows, int columns, const TCells &picture) : Goal(picture), Grid(rows, columns), Cycles(Grid)
     {
+        QLParallel::Both([&] { Patterns = std::make_unique<const TTables>(Grid, Goal); },
+                         [&] { Near = std::make_unique<const TNearTable>(Grid, Goal, NearEntries); });
+        Estimate = std::make_unique<const THeuristic>(Grid, *Patterns, Goal);
     }
     const TCells Goal;
     const TGrid Grid;
-    const TTables Patterns;
-    const THeuristic Estimate;
-    const TNearTable Near;
     const TCycleTable Cycles;
+    std::unique_ptr<const TTables> Patterns;
+    std::unique_ptr<const TNearTable> Near;
+    std::unique_ptr<const THeuristic> Estimate;
 };
 
 TSolver::TSolver() = default;
@@ -402,7 +413,7 @@ TSolution TSolver::Solve(const TBody &body)
     };
     {
         TCells descended = cells;
-        TMoves shorter = Descend(grid, tables.Estimate, descended);
+        TMoves shorter = Descend(grid, *tables.Estimate, descended);
         const TMoves rest = SolveByCycles(grid, tables.Cycles, descended, goal);
         shorter.insert(shorter.end(), rest.begin(), rest.end());
         keep(Tidy(grid, cells, std::move(shorter)));
@@ -411,11 +422,11 @@ TSolution TSolver::Solve(const TBody &body)
     // the two go wrong on different positions.
     std::optional<TMoves> forwards, backwards;
     const int longest = std::min(int(moves.size()) - 1, MaxLength);
-    QLParallel::Both([&] { forwards = SearchBeam(grid, tables.Estimate, tables.Near, cells, BeamWidth, longest); },
+    QLParallel::Both([&] { forwards = SearchBeam(grid, *tables.Estimate, *tables.Near, cells, BeamWidth, longest); },
                      [&] {
-                         const TTables &patterns = tables.Patterns;
+                         const TTables &patterns = *tables.Patterns;
                          const THeuristic toBoard(grid, patterns, cells);
-                         const TNearTable nearBoard(grid, cells, 4'000);
+                         const TNearTable nearBoard(grid, cells, 100'000);
                          if (auto found = SearchBeam(grid, toBoard, nearBoard, goal, BeamWidth, longest))
                              backwards = Reversed(grid, *found);
                      });
@@ -424,8 +435,8 @@ TSolution TSolver::Solve(const TBody &body)
 
     TSolution solution;
     const TSearchResult shortest =
-        SearchShortest(grid, tables.Estimate, tables.Near, cells,
-                       grid.Places <= SmallPlaces ? ShortestBudget : LargeShortestBudget, int(moves.size()));
+        SearchShortest(grid, *tables.Estimate, *tables.Near, cells,
+                       ShortestBudget(grid.Places, body.Rows * body.Columns), int(moves.size()));
     if (shortest.Moves)
         moves = *shortest.Moves;
     solution.Shortest = shortest.Complete;

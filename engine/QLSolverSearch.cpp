@@ -1,6 +1,9 @@
 #include "engine/QLSolverSearch.h"
 
+#include "common/QLParallel.h"
+
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 namespace QLSolve
@@ -181,8 +184,253 @@ bool Covers(const TGrid &grid, const std::vector<int> &shape, const TCells &goal
 }
 } // namespace
 
-TTables::TTables(const TGrid &grid, const TCells &goal)
+// ---- Line contents ------------------------------------------------------------
+
+namespace
 {
+// The contents of `bins` lines of `capacity` places with `groups` groups of
+// `size` cells and filler, counted without listing them; `cap` and more are
+// all told as `cap`.
+std::uint64_t ContentStates(int bins, int capacity, int groups, int size, std::uint64_t cap)
+{
+    // ways[cells left of each group, in base size + 1]
+    const int base = size + 1;
+    int combinations = 1;
+    for (int g = 0; g < groups; ++g)
+        combinations *= base;
+    // What one line can take, by group, as digits in the same base.
+    std::vector<std::vector<int>> fillings;
+    for (int taken = 0; taken < combinations; ++taken) {
+        std::vector<int> digits;
+        int sum = 0;
+        for (int rest = taken, g = 0; g < groups; ++g, rest /= base) {
+            digits.push_back(rest % base);
+            sum += rest % base;
+        }
+        if (sum <= capacity)
+            fillings.push_back(std::move(digits));
+    }
+    std::vector<std::uint64_t> ways(size_t(combinations), 0), next;
+    ways.back() = 1; // every group still to place
+    for (int bin = 0; bin < bins; ++bin) {
+        next.assign(ways.size(), 0);
+        for (int left = 0; left < combinations; ++left) {
+            if (ways[size_t(left)] == 0)
+                continue;
+            for (const std::vector<int> &take : fillings) {
+                int rest = 0, scale = 1;
+                bool fits = true;
+                for (int g = 0, have = left; g < groups && fits; ++g, have /= base, scale *= base) {
+                    fits = take[size_t(g)] <= have % base;
+                    rest += (have % base - take[size_t(g)]) * scale;
+                }
+                if (fits)
+                    next[size_t(rest)] = std::min(cap, next[size_t(rest)] + ways[size_t(left)]);
+            }
+        }
+        std::swap(ways, next);
+    }
+    return ways.front();
+}
+
+int BitsFor(int value)
+{
+    int bits = 1;
+    while ((1 << bits) <= value)
+        ++bits;
+    return bits;
+}
+
+constexpr std::uint64_t FreeSlot = ~std::uint64_t(0);
+constexpr int DistanceBits = 4;
+constexpr int KeyBits = 64 - DistanceBits;
+
+// A content of that many lines and groups packs into one key.
+bool Fits(int bins, int capacity, int groups)
+{
+    return groups > 0 && bins <= MaxSide && BitsFor(capacity) * bins * groups <= KeyBits;
+}
+} // namespace
+
+TContentTable::TContentTable(int bins, int capacity, std::vector<int> homes, int size)
+    : FBins(bins), FCapacity(capacity), FGroups(int(homes.size())), FSize(size), FBits(BitsFor(capacity)),
+      FHomes(std::move(homes))
+{
+}
+
+std::unique_ptr<const TContentTable> TContentTable::Build(int bins, int capacity, std::vector<int> homes, int size,
+                                                          std::uint64_t maxStates)
+{
+    const int groups = int(homes.size());
+    if (!Fits(bins, capacity, groups))
+        return nullptr;
+    const std::uint64_t states = ContentStates(bins, capacity, groups, size, maxStates + 1);
+    if (states == 0 || states > maxStates)
+        return nullptr;
+    std::unique_ptr<TContentTable> table(new TContentTable(bins, capacity, std::move(homes), size));
+    size_t slots = 1;
+    while (slots < 2 * states)
+        slots *= 2;
+    table->FSlots.assign(slots, FreeSlot);
+
+    std::uint64_t home = 0;
+    for (int t = 0; t < groups; ++t)
+        home += std::uint64_t(size) * table->Unit(table->FHomes[size_t(t)], t);
+    table->Insert(home, 0);
+    std::vector<std::uint64_t> frontier{home}, next;
+    const std::uint64_t mask = (std::uint64_t(1) << table->FBits) - 1;
+    for (int depth = 1; !frontier.empty(); ++depth) {
+        next.clear();
+        for (const std::uint64_t key : frontier)
+            for (int by = 1; by < bins; ++by) {
+                // What each line can give: one cell of a group it holds, or
+                // filler, which changes no count.
+                std::array<std::array<std::uint64_t, MaxSide + 1>, MaxSide> gives{};
+                std::array<int, MaxSide> options{};
+                for (int bin = 0; bin < bins; ++bin) {
+                    int held = 0;
+                    for (int t = 0; t < groups; ++t) {
+                        const int count = int(key >> (table->FBits * (bin * groups + t)) & mask);
+                        held += count;
+                        if (count > 0)
+                            gives[size_t(bin)][size_t(options[size_t(bin)]++)] =
+                                table->Unit((bin + by) % bins, t) - table->Unit(bin, t);
+                    }
+                    if (held < capacity)
+                        gives[size_t(bin)][size_t(options[size_t(bin)]++)] = 0;
+                }
+                // Every combination of one gift per line, as an odometer.
+                std::array<int, MaxSide> pick{};
+                for (;;) {
+                    std::uint64_t moved = key;
+                    for (int bin = 0; bin < bins; ++bin)
+                        moved += gives[size_t(bin)][size_t(pick[size_t(bin)])];
+                    if (table->Find(moved) < 0) {
+                        table->Insert(moved, depth);
+                        next.push_back(moved);
+                    }
+                    int bin = 0;
+                    while (bin < bins && ++pick[size_t(bin)] == options[size_t(bin)])
+                        pick[size_t(bin++)] = 0;
+                    if (bin == bins)
+                        break;
+                }
+            }
+        std::swap(frontier, next);
+    }
+    return table;
+}
+
+void TContentTable::Insert(std::uint64_t key, int distance)
+{
+    const size_t mask = FSlots.size() - 1;
+    for (size_t slot = size_t(key * 0x9E3779B97F4A7C15ull >> 20) & mask;; slot = (slot + 1) & mask)
+        if (FSlots[slot] == FreeSlot) {
+            FSlots[slot] = key << DistanceBits | std::uint64_t(std::min(distance, 15));
+            return;
+        }
+}
+
+int TContentTable::Find(std::uint64_t key) const
+{
+    const size_t mask = FSlots.size() - 1;
+    for (size_t slot = size_t(key * 0x9E3779B97F4A7C15ull >> 20) & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t entry = FSlots[slot];
+        if (entry == FreeSlot)
+            return -1;
+        if (entry >> DistanceBits == key)
+            return int(entry & 15);
+    }
+}
+
+int TContentTable::Distance(const std::array<std::array<std::uint8_t, MaxSide>, MaxSide> &counts, int translate) const
+{
+    std::uint64_t key = 0;
+    for (int bin = 0; bin < FBins; ++bin) {
+        const auto &line = counts[size_t((bin + translate) % FBins)];
+        for (int t = 0; t < FGroups; ++t)
+            key |= std::uint64_t(line[size_t((FHomes[size_t(t)] + translate) % FBins)])
+                   << (FBits * (bin * FGroups + t));
+    }
+    return std::max(Find(key), 0);
+}
+
+namespace
+{
+// The lines, across columns (0) or rows (1), that are home to picture cells,
+// as a mask of line numbers, with the number of picture cells each: the same
+// for all, or the mask is empty.
+struct TGroups {
+    unsigned Homes = 0;
+    int Size = 0;
+    int Bins = 0, Capacity = 0;
+};
+
+TGroups GroupsOf(const TGrid &grid, const TCells &goal, int across)
+{
+    std::array<int, MaxPlaces> kinds{};
+    for (int i = 0; i < grid.Places; ++i)
+        ++kinds[goal[size_t(i)]];
+    TGroups groups;
+    groups.Bins = across == 0 ? grid.Columns : grid.Rows;
+    groups.Capacity = across == 0 ? grid.Rows : grid.Columns;
+    std::array<int, MaxSide> sizes{};
+    for (int i = 0; i < grid.Places; ++i)
+        if (kinds[goal[size_t(i)]] == 1)
+            ++sizes[size_t(across == 0 ? i % grid.Columns : i / grid.Columns)];
+    for (int line = 0; line < groups.Bins; ++line) {
+        if (sizes[size_t(line)] == 0)
+            continue;
+        if (groups.Size != 0 && sizes[size_t(line)] != groups.Size)
+            return {};
+        groups.Size = sizes[size_t(line)];
+        groups.Homes |= 1u << line;
+    }
+    return groups;
+}
+
+unsigned Rotated(unsigned mask, int by, int bins)
+{
+    return ((mask << by) | (mask >> (bins - by))) & ((1u << bins) - 1);
+}
+
+// Content tables of a board size, all directions together, in states.
+constexpr std::uint64_t ContentStatesMax = 150'000;
+} // namespace
+
+TTables::TTables(const TGrid &grid, const TCells &goal) : FGoal(goal)
+{
+    // Every group where that stays small, else as many groups at a time as
+    // fit, each choice of them up to a turn of the board.
+    for (int across = 0; across < 2; ++across) {
+        const TGroups groups = GroupsOf(grid, goal, across);
+        const int count = std::popcount(groups.Homes);
+        for (int tracked = count; tracked > 0 && FContents[size_t(across)].empty(); --tracked) {
+            std::vector<unsigned> shapes;
+            for (unsigned mask = 1; mask < 1u << groups.Bins; ++mask) {
+                if (std::popcount(mask) != tracked || (mask & groups.Homes) != mask)
+                    continue;
+                unsigned first = mask;
+                for (int by = 1; by < groups.Bins; ++by)
+                    first = std::min(first, Rotated(mask, by, groups.Bins));
+                if (std::find(shapes.begin(), shapes.end(), first) == shapes.end())
+                    shapes.push_back(first);
+            }
+            if (!Fits(groups.Bins, groups.Capacity, tracked) ||
+                ContentStates(groups.Bins, groups.Capacity, tracked, groups.Size, ContentStatesMax) * shapes.size() >
+                    ContentStatesMax / 2)
+                continue;
+            for (const unsigned shape : shapes) {
+                std::vector<int> homes;
+                for (int line = 0; line < groups.Bins; ++line)
+                    if (shape >> line & 1u)
+                        homes.push_back(line);
+                if (auto table = TContentTable::Build(groups.Bins, groups.Capacity, std::move(homes), groups.Size,
+                                                      ContentStatesMax))
+                    FContents[size_t(across)].push_back(std::move(table));
+            }
+        }
+    }
     // The largest shapes whose table stays small and that fit the picture.
     for (int count = 6; count >= 2 && FPatterns.empty(); --count) {
         if (std::uint64_t(Power(grid.Places, count)) > TableEntries)
@@ -237,6 +485,48 @@ THeuristic::THeuristic(const TGrid &grid, const TTables &tables, const TCells &g
             if (pictured)
                 FLookups.push_back(lookup);
         }
+    // The content tables count for the picture they were made for.
+    if (!grid.Same(tables.Goal(), goal))
+        return;
+    for (int across = 0; across < 2; ++across) {
+        const TGroups groups = GroupsOf(grid, goal, across);
+        FGroupOf[size_t(across)].fill(-1);
+        for (int i = 0; i < n; ++i)
+            if (kinds[goal[size_t(i)]] == 1)
+                FGroupOf[size_t(across)][goal[size_t(i)]] =
+                    std::int8_t(across == 0 ? i % grid.Columns : i / grid.Columns);
+        std::vector<unsigned> seen;
+        for (const auto &table : tables.Contents(across)) {
+            unsigned shape = 0;
+            for (const int home : table->Homes())
+                shape |= 1u << home;
+            for (int by = 0; by < groups.Bins; ++by) {
+                const unsigned placed = by == 0 ? shape : Rotated(shape, by, groups.Bins);
+                if ((placed & groups.Homes) != placed || std::find(seen.begin(), seen.end(), placed) != seen.end())
+                    continue;
+                seen.push_back(placed);
+                FContentLookups[size_t(across)].push_back({table.get(), by});
+            }
+        }
+    }
+}
+
+int THeuristic::ContentBound(const TCells &cells) const
+{
+    int total = 0;
+    for (int across = 0; across < 2; ++across) {
+        std::array<std::array<std::uint8_t, MaxSide>, MaxSide> counts{};
+        for (int i = 0; i < FGrid.Places; ++i) {
+            const int group = FGroupOf[size_t(across)][cells[size_t(i)]];
+            if (group >= 0)
+                ++counts[size_t(across == 0 ? i % FGrid.Columns : i / FGrid.Columns)][size_t(group)];
+        }
+        int most = 0;
+        for (const TContentLookup &lookup : FContentLookups[size_t(across)])
+            most = std::max(most, lookup.Table->Distance(counts, lookup.Translate));
+        total += most;
+    }
+    return total;
 }
 
 std::uint32_t THeuristic::Index(const TLookup &lookup, const std::array<std::uint8_t, MaxPlaces> &where) const
@@ -257,18 +547,26 @@ void THeuristic::Misfits(const TCells &cells, int &wrongColumn, int &wrongRow) c
     }
 }
 
-int THeuristic::Bound(const TCells &cells) const
+int THeuristic::Bound(const TCells &cells, int enough) const
 {
     // A cell outside every home column of its label needs a row move, and
     // each row move carries one row's worth of cells; likewise for columns.
     int wrongColumn = 0, wrongRow = 0;
     Misfits(cells, wrongColumn, wrongRow);
     int best = (wrongColumn + FGrid.Columns - 1) / FGrid.Columns + (wrongRow + FGrid.Rows - 1) / FGrid.Rows;
+    // The cheaper estimates first: most positions a search meets are cut off
+    // before the patterns are read.
+    best = std::max(best, ContentBound(cells));
+    if (best >= enough)
+        return best;
     std::array<std::uint8_t, MaxPlaces> where{};
     for (int i = 0; i < FGrid.Places; ++i)
         where[cells[size_t(i)]] = std::uint8_t(i);
-    for (const TLookup &lookup : FLookups)
+    for (const TLookup &lookup : FLookups) {
         best = std::max(best, lookup.Table->Distance(Index(lookup, where)));
+        if (best >= enough)
+            break;
+    }
     return best;
 }
 
@@ -278,9 +576,13 @@ int THeuristic::Score(const TCells &cells) const
     std::array<std::uint8_t, MaxPlaces> where{};
     for (int i = 0; i < FGrid.Places; ++i)
         where[cells[size_t(i)]] = std::uint8_t(i);
+    // Fourth powers: one block far from home weighs more than several a move
+    // away, which keeps a beam on the way a tangle came far more often.
     int sum = 0;
-    for (const TLookup &lookup : FLookups)
-        sum += lookup.Table->Distance(Index(lookup, where));
+    for (const TLookup &lookup : FLookups) {
+        const int distance = lookup.Table->Distance(Index(lookup, where));
+        sum += distance * distance * distance * distance;
+    }
     return sum;
 }
 
@@ -293,24 +595,29 @@ constexpr int MaxDepth = 40;
 class TDeepening
 {
 public:
-    TDeepening(const TGrid &grid, const THeuristic &heuristic, const TNearTable &near, long budget)
-        : FGrid(grid), FHeuristic(heuristic), FNear(near), FBudget(budget)
+    // Searches the first moves numbered share, share + shares, ... of those
+    // allowed from the start.
+    TDeepening(const TGrid &grid, const THeuristic &heuristic, const TNearTable &near, long budget, int share,
+               int shares)
+        : FGrid(grid), FHeuristic(heuristic), FNear(near), FBudget(budget), FShare(share), FShares(shares)
     {
     }
 
-    TSearchResult Run(const TCells &start, int below)
+    // The moves, and the length below which this share holds no solution.
+    std::pair<std::optional<TMoves>, int> Run(const TCells &start, int below)
     {
         FStack[0] = start;
         const int limit = std::min(below - 1, MaxDepth);
-        for (int bound = FHeuristic.Bound(start); bound <= limit;) {
+        int bound = FHeuristic.Bound(start);
+        while (bound <= limit) {
             const int result = Dfs(0, bound);
             if (result == Found)
-                return {std::move(FFound), true};
+                return {std::move(FFound), bound};
             if (result == Exhausted)
-                return {};
+                return {std::nullopt, bound};
             bound = result;
         }
-        return {std::nullopt, true};
+        return {std::nullopt, bound};
     }
 
 private:
@@ -321,7 +628,7 @@ private:
         if (++FNodes > FBudget)
             return Exhausted;
         const TCells &cells = FStack[size_t(depth)];
-        int estimate = depth + FHeuristic.Bound(cells);
+        int estimate = depth + FHeuristic.Bound(cells, bound - depth + 1);
         if (estimate > bound)
             return estimate;
         // The last stretch is looked up: every position that close is listed.
@@ -341,9 +648,11 @@ private:
         for (int line = 0; line < FGrid.Rows + FGrid.Columns; ++line)
             still[size_t(line)] = FGrid.Uniform(cells, line);
         const int previous = depth > 0 ? FPath[size_t(depth - 1)] : -1;
-        int next = Beyond;
+        int next = Beyond, first = 0;
         for (int m = 0; m < FGrid.Moves; ++m) {
             if (still[FGrid.Line[size_t(m)]] || !FGrid.Follows(previous, m))
+                continue;
+            if (depth == 0 && first++ % FShares != FShare)
                 continue;
             FGrid.Apply(cells, FStack[size_t(depth + 1)], m);
             FPath[size_t(depth)] = std::uint8_t(m);
@@ -359,6 +668,7 @@ private:
     const THeuristic &FHeuristic;
     const TNearTable &FNear;
     const long FBudget;
+    const int FShare, FShares;
     long FNodes = 0;
     std::optional<TMoves> FFound;
     std::array<TCells, MaxDepth + 1> FStack{};
@@ -383,13 +693,54 @@ std::uint64_t Entry(std::uint64_t hash, int distance, int move)
 }
 } // namespace
 
+namespace
+{
+// Hashes of positions, by open addressing; it grows as it fills.
+class THashSet
+{
+public:
+    // False when the hash was in already.
+    bool Insert(std::uint64_t hash)
+    {
+        hash = hash == 0 ? 1 : hash; // 0 marks a free slot
+        if (2 * (FCount + 1) > FSlots.size())
+            Grow();
+        const size_t mask = FSlots.size() - 1;
+        for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
+            if (FSlots[slot] == hash)
+                return false;
+            if (FSlots[slot] == 0) {
+                FSlots[slot] = hash;
+                ++FCount;
+                return true;
+            }
+        }
+    }
+
+private:
+    void Grow()
+    {
+        std::vector<std::uint64_t> old(std::max<size_t>(1024, 2 * FSlots.size()), 0);
+        std::swap(old, FSlots);
+        FCount = 0;
+        for (const std::uint64_t hash : old)
+            if (hash != 0)
+                Insert(hash);
+    }
+
+    std::vector<std::uint64_t> FSlots;
+    size_t FCount = 0;
+};
+} // namespace
+
 TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEntries) : FGrid(grid), FGoal(goal)
 {
     const size_t places = size_t(grid.Places);
     // Positions of the last depth, Places bytes each.
     std::vector<std::uint8_t> frontier(goal.begin(), goal.begin() + grid.Places), next;
-    std::vector<std::uint64_t> known{HashOf(grid, goal)}; // sorted
-    FEntries.push_back(Entry(known.front(), 0, 0));
+    THashSet known;
+    known.Insert(HashOf(grid, goal));
+    FEntries.push_back(Entry(HashOf(grid, goal), 0, 0));
     size_t previousCount = 1, lastCount = 1;
     for (int depth = 1; lastCount > 0; ++depth) {
         // Each depth grows by about the factor the last one did; one that
@@ -397,47 +748,50 @@ TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEnt
         const double growth = depth == 1 ? double(grid.Moves) : double(lastCount) / double(previousCount);
         if (double(FEntries.size()) + double(lastCount) * growth > double(maxEntries))
             break;
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> added; // hash, move back * 2^24 + source
-        for (size_t i = 0; i < lastCount; ++i) {
+        const size_t before = FEntries.size();
+        bool full = false;
+        next.clear();
+        for (size_t i = 0; i < lastCount && !full; ++i) {
             TCells cells{}, moved{};
             std::copy_n(frontier.begin() + std::ptrdiff_t(i * places), places, cells.begin());
-            for (int m = 0; m < grid.Moves; ++m) {
+            for (int m = 0; m < grid.Moves && !full; ++m) {
                 grid.Apply(cells, moved, m);
                 const std::uint64_t hash = HashOf(grid, moved);
-                if (!std::binary_search(known.begin(), known.end(), hash))
-                    added.push_back({hash, std::uint32_t(grid.Inverse[size_t(m)]) << 24 | std::uint32_t(i)});
+                if (!known.Insert(hash))
+                    continue;
+                full = FEntries.size() >= maxEntries;
+                FEntries.push_back(Entry(hash, depth, grid.Inverse[size_t(m)]));
+                next.insert(next.end(), moved.begin(), moved.begin() + grid.Places);
             }
         }
-        std::sort(added.begin(), added.end());
-        added.erase(
-            std::unique(added.begin(), added.end(), [](const auto &a, const auto &b) { return a.first == b.first; }),
-            added.end());
-        if (FEntries.size() + added.size() > maxEntries)
+        if (full) {
+            FEntries.resize(before); // a depth is listed whole or not at all
             break;
-        next.clear();
-        for (const auto &[hash, from] : added) {
-            const int back = int(from >> 24);
-            FEntries.push_back(Entry(hash, depth, back));
-            TCells cells{}, moved{};
-            std::copy_n(frontier.begin() + std::ptrdiff_t((from & 0xFFFFFF) * places), places, cells.begin());
-            grid.Apply(cells, moved, grid.Inverse[size_t(back)]);
-            next.insert(next.end(), moved.begin(), moved.begin() + grid.Places);
-            known.push_back(hash);
         }
-        std::inplace_merge(known.begin(), known.end() - std::ptrdiff_t(added.size()), known.end());
         std::swap(frontier, next);
         previousCount = lastCount;
-        lastCount = added.size();
+        lastCount = FEntries.size() - before;
         FDepth = depth;
     }
     std::sort(FEntries.begin(), FEntries.end());
+    int bits = 1;
+    while (bits < 22 && (std::size_t(1) << bits) < FEntries.size())
+        ++bits;
+    FBucketShift = 64 - bits;
+    FBuckets.assign((std::size_t(1) << bits) + 1, 0);
+    for (const std::uint64_t entry : FEntries)
+        ++FBuckets[size_t(entry >> FBucketShift) + 1];
+    for (size_t b = 1; b < FBuckets.size(); ++b)
+        FBuckets[b] += FBuckets[b - 1];
 }
 
 const std::uint64_t *TNearTable::Find(const TCells &cells) const
 {
     const std::uint64_t key = HashOf(FGrid, cells) << EntryBits;
-    const auto found = std::lower_bound(FEntries.begin(), FEntries.end(), key);
-    if (found == FEntries.end() || (*found >> EntryBits) != (key >> EntryBits))
+    const size_t bucket = size_t(key >> FBucketShift);
+    const auto end = FEntries.begin() + std::ptrdiff_t(FBuckets[bucket + 1]);
+    const auto found = std::lower_bound(FEntries.begin() + std::ptrdiff_t(FBuckets[bucket]), end, key);
+    if (found == end || (*found >> EntryBits) != (key >> EntryBits))
         return nullptr;
     return &*found;
 }
@@ -468,7 +822,18 @@ std::optional<TMoves> TNearTable::Finish(const TCells &start) const
 TSearchResult SearchShortest(const TGrid &grid, const THeuristic &heuristic, const TNearTable &near,
                              const TCells &start, long budget, int below)
 {
-    return TDeepening(grid, heuristic, near, budget).Run(start, below);
+    // Two halves of the first moves, one per core, each within the budget:
+    // the answer depends on neither's timing, so it is always the same.
+    std::array<std::pair<std::optional<TMoves>, int>, 2> halves;
+    QLParallel::Both([&] { halves[0] = TDeepening(grid, heuristic, near, budget, 0, 2).Run(start, below); },
+                     [&] { halves[1] = TDeepening(grid, heuristic, near, budget, 1, 2).Run(start, below); });
+    TSearchResult result;
+    for (auto &[moves, proved] : halves)
+        if (moves && (!result.Moves || moves->size() < result.Moves->size()))
+            result.Moves = std::move(moves);
+    const int length = result.Moves ? int(result.Moves->size()) : below;
+    result.Complete = halves[0].second >= length && halves[1].second >= length;
+    return result;
 }
 
 std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic, const TNearTable &near,

@@ -69,15 +69,55 @@ private:
     std::vector<std::uint8_t> FDistance;
 };
 
+// With every column move free, the cells of a column can be turned into any
+// row before each row move, so the row moves a position still needs depend
+// only on how many cells of each home column every column holds: a row move
+// takes one cell out of every column and puts it the same distance on. The
+// table holds that exact count of moves for every such content, tracking a
+// few groups of cells (all of them where the table stays small) and taking
+// the others as filler. Read across rows instead, it counts column moves;
+// no move counts in both, so the two add up to a bound on the whole.
+class TContentTable
+{
+public:
+    // `bins` lines of `capacity` places; group t of `size` cells belongs in
+    // bin homes[t]. Null when the table would hold more than `maxStates`.
+    static std::unique_ptr<const TContentTable> Build(int bins, int capacity, std::vector<int> homes, int size,
+                                                      std::uint64_t maxStates);
+    // counts[bin][group]: cells of each home line in each line; the table's
+    // bins and groups lie `translate` lines on.
+    int Distance(const std::array<std::array<std::uint8_t, MaxSide>, MaxSide> &counts, int translate) const;
+    const std::vector<int> &Homes() const { return FHomes; }
+    std::size_t Bytes() const { return FSlots.size() * sizeof(std::uint64_t); }
+
+private:
+    TContentTable(int bins, int capacity, std::vector<int> homes, int size);
+    std::uint64_t Unit(int bin, int group) const { return std::uint64_t(1) << (FBits * (bin * FGroups + group)); }
+    void Insert(std::uint64_t key, int distance);
+    int Find(std::uint64_t key) const;
+
+    int FBins, FCapacity, FGroups, FSize, FBits;
+    std::vector<int> FHomes;
+    std::vector<std::uint64_t> FSlots; // key << 4 | distance; all ones when free
+};
+
 // Tables for one board size and picture, a few megabytes at most.
 class TTables
 {
 public:
     TTables(const TGrid &grid, const TCells &goal);
     const std::vector<std::shared_ptr<const TPatternTable>> &Patterns() const { return FPatterns; }
+    // [0]: across columns (row moves), [1]: across rows (column moves).
+    const std::vector<std::shared_ptr<const TContentTable>> &Contents(int across) const
+    {
+        return FContents[size_t(across)];
+    }
+    const TCells &Goal() const { return FGoal; }
 
 private:
+    TCells FGoal;
     std::vector<std::shared_ptr<const TPatternTable>> FPatterns;
+    std::array<std::vector<std::shared_ptr<const TContentTable>>, 2> FContents;
 };
 
 // Estimates of the moves left for one picture: Bound never overestimates;
@@ -87,8 +127,11 @@ class THeuristic
 {
 public:
     THeuristic(const TGrid &grid, const TTables &tables, const TCells &goal);
-    int Bound(const TCells &cells) const;
+    // Stops early once the estimate reaches `enough`.
+    int Bound(const TCells &cells, int enough = MaxPlaces) const;
     int Score(const TCells &cells) const;
+    // Table reads of one whole estimate, a measure of its cost.
+    int Reads() const { return int(FLookups.size() + FContentLookups[0].size() + FContentLookups[1].size()); }
 
 private:
     struct TLookup {
@@ -96,11 +139,19 @@ private:
         std::array<std::uint8_t, 8> Labels;
         int Translate; // row * columns + column of the shift from the shape
     };
+    struct TContentLookup {
+        const TContentTable *Table;
+        int Translate; // bins the tracked groups lie on from the table's
+    };
     std::uint32_t Index(const TLookup &lookup, const std::array<std::uint8_t, MaxPlaces> &where) const;
     void Misfits(const TCells &cells, int &wrongColumn, int &wrongRow) const;
+    int ContentBound(const TCells &cells) const;
 
     const TGrid &FGrid;
     std::vector<TLookup> FLookups;
+    std::array<std::vector<TContentLookup>, 2> FContentLookups;
+    // Per label: its group across columns and across rows, -1 for filler.
+    std::array<std::array<std::int8_t, MaxPlaces>, 2> FGroupOf{};
     std::vector<std::array<std::uint8_t, MaxPlaces>> FBack; // per translate: the place shifted back
     // Per label and place: 1 outside every home column of the label, 2 outside every home row.
     std::array<std::array<std::uint8_t, MaxPlaces>, MaxPlaces> FMisfit{};
@@ -123,6 +174,10 @@ private:
     int FDepth = 0;
     // Sorted: the position's hash above, its distance and the move back below.
     std::vector<std::uint64_t> FEntries;
+    // Where the entries of each value of their top bits begin, so a lookup
+    // reads a handful of entries instead of searching them all.
+    std::vector<std::uint32_t> FBuckets;
+    int FBucketShift = 64;
     const std::uint64_t *Find(const TCells &cells) const;
 };
 

@@ -250,10 +250,7 @@ TEST_P(SolverSizes, EveryTangleIsSolvedInNoMoreMovesThanItTook)
     for (size_t i = 0; i < tangles.size(); ++i) {
         const std::vector<TLineShift> moves = solver.Solve(tangles[i]).Moves;
         ASSERT_NO_FATAL_FAILURE(ExpectSolves(tangles[i], moves)) << "tangle " << i;
-        // Both empty lines make the largest boards, where the searches
-        // within their budget still miss the tangle's length by a move or two.
-        const size_t slack = size.EmptyRow && size.EmptyColumn && size.Columns * size.Rows > 12 ? 2 : 0;
-        EXPECT_LE(moves.size(), TangleShifts(tangles[i]) + slack) << "tangle " << i;
+        EXPECT_LE(moves.size(), TangleShifts(tangles[i])) << "tangle " << i;
     }
 }
 
@@ -379,6 +376,21 @@ std::vector<TSize> UpToNinePictureCells()
 
 INSTANTIATE_TEST_SUITE_P(UpToNinePictureCells, SolverShortest, testing::ValuesIn(UpToNinePictureCells()),
                          CaseName::By(Describe));
+
+// Past nine picture cells no reference search is at hand, but on 4 by 4 the
+// estimates are strong enough for the solver to prove its answers shortest
+// even far from solved, and they never overestimate.
+TEST(SolverProof, FourByFourPositionsTwentyMovesOutAreProvedShortest)
+{
+    std::mt19937 random(29u);
+    TSolver solver;
+    for (int i = 0; i < (Sanitized ? 2 : 6); ++i) {
+        const TBody body = Wandered({4, 4, false, false}, 20, random);
+        const TSolution solution = solver.Solve(body);
+        ASSERT_NO_FATAL_FAILURE(ExpectSolves(body, solution.Moves));
+        EXPECT_TRUE(solution.Shortest) << "position " << i << ": " << solution.Moves.size() << " moves";
+    }
+}
 
 // Boards no shift can solve come only from damaged files.
 struct TBroken : CaseName::TCase {
