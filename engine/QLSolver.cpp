@@ -344,7 +344,7 @@ void ReadBoard(const TBody &body, const TGrid &grid, TCells &cells, TCells &goal
 long ShortestBudget(int places, int pictureCells)
 {
     if (places <= 16)
-        return 4'000'000;
+        return 5'000'000;
     if (places <= 20)
         return pictureCells <= 12 ? 2'200'000 : 1'300'000;
     if (places <= 25)

@@ -252,9 +252,8 @@ bool Fits(int bins, int capacity, int groups)
 }
 } // namespace
 
-TContentTable::TContentTable(int bins, int capacity, std::vector<int> homes, int size)
-    : FBins(bins), FCapacity(capacity), FGroups(int(homes.size())), FSize(size), FBits(BitsFor(capacity)),
-      FHomes(std::move(homes))
+TContentTable::TContentTable(int bins, int capacity, std::vector<int> homes)
+    : FBins(bins), FGroups(int(homes.size())), FBits(BitsFor(capacity)), FHomes(std::move(homes))
 {
 }
 
@@ -267,7 +266,7 @@ std::unique_ptr<const TContentTable> TContentTable::Build(int bins, int capacity
     const std::uint64_t states = ContentStates(bins, capacity, groups, size, maxStates + 1);
     if (states == 0 || states > maxStates)
         return nullptr;
-    std::unique_ptr<TContentTable> table(new TContentTable(bins, capacity, std::move(homes), size));
+    std::unique_ptr<TContentTable> table(new TContentTable(bins, capacity, std::move(homes)));
     size_t slots = 1;
     while (slots < 2 * states)
         slots *= 2;

@@ -88,15 +88,14 @@ public:
     // bins and groups lie `translate` lines on.
     int Distance(const std::array<std::array<std::uint8_t, MaxSide>, MaxSide> &counts, int translate) const;
     const std::vector<int> &Homes() const { return FHomes; }
-    std::size_t Bytes() const { return FSlots.size() * sizeof(std::uint64_t); }
 
 private:
-    TContentTable(int bins, int capacity, std::vector<int> homes, int size);
+    TContentTable(int bins, int capacity, std::vector<int> homes);
     std::uint64_t Unit(int bin, int group) const { return std::uint64_t(1) << (FBits * (bin * FGroups + group)); }
     void Insert(std::uint64_t key, int distance);
     int Find(std::uint64_t key) const;
 
-    int FBins, FCapacity, FGroups, FSize, FBits;
+    int FBins, FGroups, FBits;
     std::vector<int> FHomes;
     std::vector<std::uint64_t> FSlots; // key << 4 | distance; all ones when free
 };
@@ -130,8 +129,6 @@ public:
     // Stops early once the estimate reaches `enough`.
     int Bound(const TCells &cells, int enough = MaxPlaces) const;
     int Score(const TCells &cells) const;
-    // Table reads of one whole estimate, a measure of its cost.
-    int Reads() const { return int(FLookups.size() + FContentLookups[0].size() + FContentLookups[1].size()); }
 
 private:
     struct TLookup {
