@@ -426,7 +426,7 @@ TSolution TSolver::Solve(const TBody &body)
                      [&] {
                          const TTables &patterns = *tables.Patterns;
                          const THeuristic toBoard(grid, patterns, cells);
-                         const TNearTable nearBoard(grid, cells, 100'000);
+                         const TNearTable nearBoard(grid, cells, 4'000);
                          if (auto found = SearchBeam(grid, toBoard, nearBoard, goal, BeamWidth, longest))
                              backwards = Reversed(grid, *found);
                      });

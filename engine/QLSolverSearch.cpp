@@ -702,7 +702,8 @@ public:
     bool Insert(std::uint64_t hash)
     {
         hash = hash == 0 ? 1 : hash; // 0 marks a free slot
-        if (2 * (FCount + 1) > FSlots.size())
+        // Filled up to four fifths: a few more probes, half the memory.
+        if (5 * (FCount + 1) > 4 * FSlots.size())
             Grow();
         const size_t mask = FSlots.size() - 1;
         for (size_t slot = size_t(hash) & mask;; slot = (slot + 1) & mask) {
@@ -743,10 +744,14 @@ TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEnt
     size_t previousCount = 1, lastCount = 1;
     for (int depth = 1; lastCount > 0; ++depth) {
         // Each depth grows by about the factor the last one did; one that
-        // would not fit is not built at all.
+        // would not fit is not built at all, and the positions of the last
+        // one built are not kept for a depth that will not come.
         const double growth = depth == 1 ? double(grid.Moves) : double(lastCount) / double(previousCount);
-        if (double(FEntries.size()) + double(lastCount) * growth > double(maxEntries))
+        const double expected = double(lastCount) * growth;
+        if (double(FEntries.size()) + expected > double(maxEntries))
             break;
+        const bool last = double(FEntries.size()) + expected * (1 + growth) > double(maxEntries);
+        FEntries.reserve(std::min(maxEntries, FEntries.size() + size_t(expected * 1.25) + 1));
         const size_t before = FEntries.size();
         bool full = false;
         next.clear();
@@ -760,7 +765,8 @@ TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEnt
                     continue;
                 full = FEntries.size() >= maxEntries;
                 FEntries.push_back(Entry(hash, depth, grid.Inverse[size_t(m)]));
-                next.insert(next.end(), moved.begin(), moved.begin() + grid.Places);
+                if (!last)
+                    next.insert(next.end(), moved.begin(), moved.begin() + grid.Places);
             }
         }
         if (full) {
@@ -771,7 +777,11 @@ TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEnt
         previousCount = lastCount;
         lastCount = FEntries.size() - before;
         FDepth = depth;
+        if (last)
+            break;
     }
+    known = THashSet();
+    FEntries.shrink_to_fit();
     std::sort(FEntries.begin(), FEntries.end());
     int bits = 1;
     while (bits < 22 && (std::size_t(1) << bits) < FEntries.size())
@@ -840,13 +850,15 @@ std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic,
 {
     struct TNode {
         TCells Cells;
+        std::uint64_t Hash;
         int Parent;
         std::uint8_t Move;
         int Score;
     };
-    std::vector<std::vector<TNode>> layers{{TNode{start, -1, 0, 0}}};
-    std::unordered_set<std::uint64_t> seen{HashOf(grid, start)};
-    seen.reserve(size_t(width) * size_t(grid.Moves) * size_t(std::clamp(maxDepth, 0, 24)));
+    std::vector<std::vector<TNode>> layers{{TNode{start, HashOf(grid, start), -1, 0, 0}}};
+    // Only the positions the beam kept are remembered, a few thousand; every
+    // position it ever met would take tens of megabytes.
+    std::unordered_set<std::uint64_t> kept{layers[0][0].Hash};
     const auto path = [&](size_t depth, int index) {
         TMoves moves(depth);
         for (size_t d = depth; d > 0; --d) {
@@ -870,9 +882,10 @@ std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic,
             for (int m = 0; m < grid.Moves; ++m) {
                 if (still[grid.Line[size_t(m)]] || !grid.Follows(previous, m))
                     continue;
-                TNode child{{}, int(i), std::uint8_t(m), 0};
+                TNode child{{}, 0, int(i), std::uint8_t(m), 0};
                 grid.Apply(node.Cells, child.Cells, m);
-                if (!seen.insert(HashOf(grid, child.Cells)).second)
+                child.Hash = HashOf(grid, child.Cells);
+                if (kept.count(child.Hash) != 0)
                     continue;
                 if (const auto distance = near.Distance(child.Cells)) {
                     if (!best || depth + *distance < int(best->size()))
@@ -884,19 +897,28 @@ std::optional<TMoves> SearchBeam(const TGrid &grid, const THeuristic &heuristic,
                         }
                     continue;
                 }
-                child.Score = heuristic.Score(child.Cells);
                 next.push_back(child);
             }
         }
         if (best)
             return best;
+        // Each position once, as first reached.
+        std::stable_sort(next.begin(), next.end(), [](const TNode &a, const TNode &b) { return a.Hash < b.Hash; });
+        next.erase(
+            std::unique(next.begin(), next.end(), [](const TNode &a, const TNode &b) { return a.Hash == b.Hash; }),
+            next.end());
         if (next.empty())
             return std::nullopt;
+        for (TNode &child : next)
+            child.Score = heuristic.Score(child.Cells);
         if (int(next.size()) > width) {
             std::nth_element(next.begin(), next.begin() + width, next.end(),
                              [](const TNode &a, const TNode &b) { return a.Score < b.Score; });
             next.resize(size_t(width));
         }
+        for (const TNode &child : next)
+            kept.insert(child.Hash);
+        next.shrink_to_fit(); // a layer keeps its width, not the children it came from
         layers.push_back(std::move(next));
     }
     return std::nullopt;
