@@ -107,13 +107,14 @@ TEST_F(HostileFiles, APuzzleFileThatGrowsPastTheLimitWhileReadIsRefusedByTheLimi
     int refused = 0;
     for (int load = 0; load < 40 && refused < 4; ++load) {
         QString message;
-        if (!Loads(QStringLiteral("Good"), &message)) {
-            EXPECT_EQ(message, tooLarge) << "load " << load;
-            ++refused;
-        }
+        if (Loads(QStringLiteral("Good"), &message) || message.isEmpty())
+            continue; // whole, or read while it shrank back: then it looks damaged and is passed over
+        EXPECT_EQ(message, tooLarge) << "load " << load;
+        ++refused;
     }
     done = true;
     grower.join();
+    EXPECT_GT(refused, 0);
     EXPECT_TRUE(Loads(QStringLiteral("Good")));
 }
 
