@@ -160,11 +160,11 @@ TVictorySummary TQuiloraMainForm::RecordVictory()
     if (HasPlayRecord())
         WithPlayRecords([this, &summary](TPlayRecords &records) {
             summary.Best = records.RecordSolved(FPuzzle->Name, summary.Result);
-            // A shorter way than the solver's found alone sets the par.
-            const std::optional<int> par = summary.Result.Par;
-            if (par && summary.Result.Hints == 0 && summary.Result.Moves > 0 && summary.Result.Moves < *par) {
+            // A shorter way than the par found alone becomes the par.
+            if (summary.ParStanding() == TParStanding::Under) {
                 records.SetPlayerPar(FPuzzle->Name, PositionMark(FPuzzle->Body.Initial), summary.Result.Moves);
                 FPlayerPar = summary.Result.Moves;
+                summary.ParSet = true;
             }
         });
     FVictorySummary = summary;

@@ -15,6 +15,16 @@ bool TPlayResult::BetterThan(const TPlayResult &other) const
     return Milliseconds < other.Milliseconds;
 }
 
+TParStanding TPlayResult::ParStanding() const
+{
+    // Only a game played alone measures the player against the par.
+    if (!Par || Hints > 0 || Moves <= 0)
+        return TParStanding::Unrated;
+    if (Moves < *Par)
+        return TParStanding::Under;
+    return Moves == *Par ? TParStanding::Reached : TParStanding::Over;
+}
+
 QString PlayTimeText(qint64 milliseconds)
 {
     const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
@@ -53,7 +63,9 @@ QString PlayingText(const TPlayResult &now)
 QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best)
 {
     QString text = TMessages::Translate("Solved in %1").arg(PlayResultText(result));
-    if (result.Par)
+    if (result.ParStanding() == TParStanding::Under)
+        text += QStringLiteral(", ") + TMessages::Translate("par %1, beaten").arg(*result.Par);
+    else if (result.Par)
         text += QStringLiteral(", ") + TMessages::Translate("par %1").arg(*result.Par);
     if (result.Hints > 0)
         text += QLatin1Char(' ') + TMessages::Translate("with %n hints", nullptr, result.Hints);

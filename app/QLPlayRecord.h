@@ -10,6 +10,14 @@
 #include <functional>
 #include <optional>
 
+// How a win stands against its par.
+enum class TParStanding {
+    Unrated, // no par, or hints were asked for
+    Over,
+    Reached,
+    Under, // a shorter way than the par, found alone
+};
+
 // How a puzzle was played: the moves made and the time it ran.
 struct TPlayResult {
     TPlayResult() = default;
@@ -24,6 +32,7 @@ struct TPlayResult {
     std::optional<int> Par;
     // The moves beyond par; the plain moves where there is no par.
     int MovesOverPar() const { return Par ? Moves - *Par : Moves; }
+    TParStanding ParStanding() const;
     // Fewer moves over par are better; with as many, less time.
     bool BetterThan(const TPlayResult &other) const;
     bool operator==(const TPlayResult &) const = default;
@@ -35,8 +44,8 @@ QString PlayTimeText(qint64 milliseconds);
 QString PlayResultText(const TPlayResult &result);
 // The status bar while a puzzle is played.
 QString PlayingText(const TPlayResult &now);
-// The status bar after a victory, naming the best result when this one is not
-// it. A game played with hints is compared with the best of those only.
+// The status bar after a victory, naming a par beaten and the best result
+// when this one is not it. A game played with hints is compared with the best of those only.
 QString SolvedText(const TPlayResult &result, const std::optional<TPlayResult> &best);
 
 // Play time: it runs only while switched on and keeps what it counted when

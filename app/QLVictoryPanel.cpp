@@ -28,12 +28,15 @@ TVictoryPanel::TVictoryPanel(QWidget *parent) : QFrame(parent)
     FTitle->setFont(titleFont);
     FLines = new QLabel(this);
     FLines->setObjectName(QStringLiteral("VictoryLines"));
+    FParLine = new QLabel(this);
+    FParLine->setObjectName(QStringLiteral("VictoryPar"));
     FBestLine = new QLabel(this);
     FBestLine->setObjectName(QStringLiteral("VictoryBest"));
-    QFont bestFont = FBestLine->font();
-    bestFont.setBold(true);
-    FBestLine->setFont(bestFont);
-    for (QLabel *label : {FTitle, FLines, FBestLine}) {
+    QFont verdictFont = FBestLine->font();
+    verdictFont.setBold(true);
+    for (QLabel *label : {FParLine, FBestLine})
+        label->setFont(verdictFont);
+    for (QLabel *label : {FTitle, FLines, FParLine, FBestLine}) {
         // Results and names are shown as they are, never as markup.
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
@@ -61,10 +64,13 @@ TVictoryPanel::TVictoryPanel(QWidget *parent) : QFrame(parent)
     buttons->addWidget(FNext);
     buttons->addWidget(FPlayAgain);
     buttons->addWidget(FClose);
+    FVerdicts = new QBoxLayout(QBoxLayout::TopToBottom);
+    FVerdicts->addWidget(FParLine);
+    FVerdicts->addWidget(FBestLine);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(FTitle);
     layout->addWidget(FLines);
-    layout->addWidget(FBestLine);
+    layout->addLayout(FVerdicts);
     layout->addLayout(buttons);
     LayOut(false);
     RetranslateUi();
@@ -105,9 +111,13 @@ void TVictoryPanel::LayOut(bool sideBySide)
     if (sideBySide) {
         layout()->setContentsMargins(12, 6, 12, 6);
         layout()->setSpacing(4);
+        FVerdicts->setDirection(QBoxLayout::LeftToRight);
+        FVerdicts->setSpacing(24);
     } else {
         layout()->setContentsMargins(24, 18, 24, 18);
         layout()->setSpacing(10);
+        FVerdicts->setDirection(QBoxLayout::TopToBottom);
+        FVerdicts->setSpacing(-1); // the panel's
     }
     FLines->setText(FResultLines.join(sideBySide ? QStringLiteral("    ") : QStringLiteral("\n")));
 }
@@ -115,8 +125,9 @@ void TVictoryPanel::LayOut(bool sideBySide)
 QString TVictoryPanel::Text() const
 {
     QStringList lines{FTitle->text(), FResultLines.join(QLatin1Char('\n'))};
-    if (!FBestLine->text().isEmpty())
-        lines << FBestLine->text();
+    for (const QLabel *verdict : {FParLine, FBestLine})
+        if (!verdict->text().isEmpty())
+            lines << verdict->text();
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -141,11 +152,30 @@ void TVictoryPanel::ShowTexts()
         else
             FBestLine->setText(tr("Best: %1").arg(PlayResultText(*FSummary.Best)));
     }
+    FParLine->setText(ParText());
     FResultLines = lines;
     LayOut(FSideBySide);
-    FBestLine->setVisible(!FBestLine->text().isEmpty());
+    for (QLabel *verdict : {FParLine, FBestLine})
+        verdict->setVisible(!verdict->text().isEmpty());
     setAccessibleDescription(Text());
     adjustSize();
+}
+
+QString TVictoryPanel::ParText() const
+{
+    switch (FSummary.ParStanding()) {
+    case TParStanding::Under: {
+        const int by = *FSummary.Result.Par - FSummary.Result.Moves;
+        return FSummary.ParSet ? tr("Under par by %n moves — a new par for this puzzle", nullptr, by)
+                               : tr("Under par by %n moves", nullptr, by);
+    }
+    case TParStanding::Reached:
+        return tr("Par reached");
+    case TParStanding::Over:
+    case TParStanding::Unrated:
+        break;
+    }
+    return QString();
 }
 
 void TVictoryPanel::Close()

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -16,8 +17,11 @@ struct TVictorySummary {
     TPlayResult Result;
     std::optional<TPlayResult> Best;
     bool BySolution = false;
+    // The win under par was kept as the tangle's new par.
+    bool ParSet = false;
     // No best yet, or this one beats it.
     bool NewBest() const { return !BySolution && (!Best || Result.BetterThan(*Best)); }
+    TParStanding ParStanding() const { return BySolution ? TParStanding::Unrated : Result.ParStanding(); }
 };
 
 // The panel laid over the board after a win: the result, the best and the
@@ -54,6 +58,8 @@ protected:
 private:
     void RetranslateUi();
     void ShowTexts();
+    // What the win says about the par, if anything.
+    QString ParText() const;
     void LayOut(bool sideBySide);
     void Close();
 
@@ -62,7 +68,9 @@ private:
     bool FSideBySide = false;
     QLabel *FTitle = nullptr;
     QLabel *FLines = nullptr;
+    QLabel *FParLine = nullptr;
     QLabel *FBestLine = nullptr;
+    QBoxLayout *FVerdicts = nullptr; // the par line and the best line
     QPushButton *FNext = nullptr;
     QPushButton *FPlayAgain = nullptr;
     QPushButton *FClose = nullptr;

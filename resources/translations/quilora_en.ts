@@ -107,4 +107,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TVictoryPanel</name>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>Under par by %n move — a new par for this puzzle</numerusform>
+            <numerusform>Under par by %n moves — a new par for this puzzle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>Under par by %n move</numerusform>
+            <numerusform>Under par by %n moves</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -342,6 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{{"First"}, {12, 65'400}, std::nullopt, "Solved in 12 moves, 1:05"},
         TTextCase{{"OneMove"}, {1, 999}, std::nullopt, "Solved in 1 move, 0:00"},
         TTextCase{{"WithPar"}, {7, 12'000, 0, 7}, std::nullopt, "Solved in 7 moves, 0:12, par 7"},
+        TTextCase{{"UnderPar"}, {6, 12'000, 0, 7}, std::nullopt, "Solved in 6 moves, 0:12, par 7, beaten"},
+        TTextCase{{"OverPar"}, {8, 12'000, 0, 7}, std::nullopt, "Solved in 8 moves, 0:12, par 7"},
+        TTextCase{
+            {"UnderParWithHints"}, {5, 12'000, 2, 7}, std::nullopt, "Solved in 5 moves, 0:12, par 7 with 2 hints"},
         TTextCase{{"Hours"}, {30, 3'723'000}, std::nullopt, "Solved in 30 moves, 1:02:03"},
         TTextCase{{"BetterBest"}, {9, 1'000}, TPlayResult{8, 90'000}, "Solved in 9 moves, 0:01 (best: 8 moves, 1:30)"},
         TTextCase{{"SameMovesFasterBest"},

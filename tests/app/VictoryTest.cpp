@@ -71,10 +71,30 @@ protected:
         PlaySolutionByKeys(*Form, [this](Qt::Key key) { Key(key, Qt::ShiftModifier); });
         ASSERT_TRUE(Form->Puzzle()->Solved);
     }
+    // Far starts two moves from home (its par); the player goes on from one
+    // move away, as after a shorter way than the solver's.
+    void OpenWithAShorterWay()
+    {
+        MakeLibraryPuzzle(Folder, Far, 2, 3, [](TBody &body) {
+            body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+            body.Shift(BoardPoint(3, 1), BoardPoint(3, 2));
+        });
+        Restart(TPuzzle::LibraryFileName(Far));
+        ASSERT_EQ(Form->Par(), 2);
+        Form->Puzzle()->Body.ResetToHome();
+        Form->Puzzle()->Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+    }
+    // Whether the panel or the status bar measured the win against its par.
+    bool ToldAgainstPar() const
+    {
+        const auto *line = Panel()->findChild<QLabel *>(QStringLiteral("VictoryPar"));
+        return (line && line->isVisible()) || Panel()->Text().contains(QStringLiteral("Under par")) ||
+               Panel()->Text().contains(QStringLiteral("Par reached")) || Status().contains(QStringLiteral("beaten"));
+    }
     TVictoryPanel *Panel() const { return Form->VictoryPanel(); }
     QString Status() const { return Form->PlayStatus()->text(); }
 
-    const QString Alpha = QStringLiteral("Alpha"), Beta = QStringLiteral("Beta");
+    const QString Alpha = QStringLiteral("Alpha"), Beta = QStringLiteral("Beta"), Far = QStringLiteral("Far");
     qint64 Now = 1'000'000;
 };
 
@@ -89,7 +109,8 @@ TEST_F(VictoryTest, AWinShowsThePanelWithTheResultTheBestAndTheVictorySoundAndGi
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_TRUE(Panel()->hasFocus());
     EXPECT_EQ(Panel()->Text(),
-              QStringLiteral("Solved!\nMoves: 1\nPar: 1\nTime: 0:00\nHints: 0\nYour first solve of this puzzle"));
+              QStringLiteral(
+                  "Solved!\nMoves: 1\nPar: 1\nTime: 0:00\nHints: 0\nPar reached\nYour first solve of this puzzle"));
     // A screen reader gets the same lines when the panel takes the focus.
     EXPECT_EQ(Panel()->accessibleDescription(), Panel()->Text());
     EXPECT_FALSE(Panel()->accessibleName().isEmpty());
@@ -127,7 +148,71 @@ TEST_F(VictoryTest, AWinBeforeTheSolverHasTheParStillNamesIt)
     const QRegularExpressionMatch par = QRegularExpression(QStringLiteral("\\nPar: (\\d+)\\n")).match(Panel()->Text());
     ASSERT_TRUE(par.hasMatch()) << Panel()->Text().toStdString();
     EXPECT_GT(par.captured(1).toInt(), 1);
-    EXPECT_TRUE(Status().endsWith(QStringLiteral(", par ") + par.captured(1))) << Status().toStdString();
+    EXPECT_TRUE(Status().endsWith(QStringLiteral(", par ") + par.captured(1) + QStringLiteral(", beaten")))
+        << Status().toStdString();
+}
+
+TEST_F(VictoryTest, AWinUnderParSaysSoOnItsOwnLineAndInTheStatusBarAndBecomesThePar)
+{
+    OpenWithAShorterWay();
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Panel()->Text(), QStringLiteral("Solved!\nMoves: 1\nPar: 2\nTime: 0:00\nHints: 0\n"
+                                              "Under par by 1 move — a new par for this puzzle\n"
+                                              "Your first solve of this puzzle"));
+    EXPECT_EQ(Panel()->accessibleDescription(), Panel()->Text());
+    const auto *line = Panel()->findChild<QLabel *>(QStringLiteral("VictoryPar"));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(Panel()->rect().contains(line->geometry()));
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00, par 2, beaten"));
+    Shot("victory-under-par");
+    // The par the win beat is the one it names; the tangle's par is now the win's.
+    EXPECT_EQ(TPlayRecords().PlayerPar(Far, PositionMark(Form->Puzzle()->Body.Initial)), 1);
+    EXPECT_EQ(Form->Par(), 1);
+}
+
+TEST_F(VictoryTest, OnlyAWinAloneAtOrUnderParIsToldAgainstIt)
+{
+    // At par.
+    Restart();
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_TRUE(Panel()->Text().contains(QStringLiteral("\nHints: 0\nPar reached\n"))) << Panel()->Text().toStdString();
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00, par 1"));
+
+    // Over par: back to the start, then the row goes round the other way.
+    Key(Qt::Key_Escape);
+    Run("InitialAction");
+    Form->Puzzle()->Cursor = BoardPoint(1, 1);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_GT(Form->Puzzle()->MoveCount(), 1);
+    EXPECT_TRUE(Panel()->Text().contains(QStringLiteral("\nPar: 1\n"))) << Panel()->Text().toStdString();
+    EXPECT_FALSE(ToldAgainstPar()) << Panel()->Text().toStdString() << Status().toStdString();
+
+    // A shorter way with a hint on it.
+    OpenWithAShorterWay();
+    Run("HintAction");
+    SolveWithOneMove();
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_TRUE(Panel()->Text().contains(QStringLiteral("Moves: 1\nPar: 2\n"))) << Panel()->Text().toStdString();
+    EXPECT_EQ(Status(), QStringLiteral("Solved in 1 move, 0:00, par 2 with 1 hint"));
+    EXPECT_FALSE(ToldAgainstPar()) << Panel()->Text().toStdString();
+    EXPECT_FALSE(TPlayRecords().PlayerPar(Far, PositionMark(Form->Puzzle()->Body.Initial)));
+
+    // A shorter way the shown solution took.
+    ASSERT_TRUE(QFile::remove(TPuzzle::LibraryFileName(Far)));
+    OpenWithAShorterWay();
+    Fake.Answers << QMessageBox::Ok;
+    Run("ShowSolutionAction");
+    ASSERT_TRUE(Form->Puzzle()->Solved);
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(Panel()->Text(), QStringLiteral("Solved!\nSolved by the shown solution"));
+    EXPECT_FALSE(ToldAgainstPar()) << Status().toStdString();
+    EXPECT_FALSE(TPlayRecords().PlayerPar(Far, PositionMark(Form->Puzzle()->Body.Initial)));
 }
 
 TEST_F(VictoryTest, InAShortWindowThePanelCutsNoneOfItsLines)
@@ -427,6 +512,24 @@ INSTANTIATE_TEST_SUITE_P(
                                "Solved!\nMoves: 8\nTime: 0:09\nHints: 0\nBest: 8 moves, 0:05"},
                     TPanelCase{{"BySolution"},
                                {TPlayResult(3, 1'000), std::nullopt, true},
+                               "Solved!\nSolved by the shown solution"},
+                    TPanelCase{{"UnderParKeptAsThePar"},
+                               {TPlayResult(9, 40'000, 0, 10), TPlayResult(12, 50'000, 0, 10), false, true},
+                               "Solved!\nMoves: 9\nPar: 10\nTime: 0:40\nHints: 0\n"
+                               "Under par by 1 move — a new par for this puzzle\nA new best!"},
+                    TPanelCase{{"UnderParNotKept"},
+                               {TPlayResult(7, 40'000, 0, 10), std::nullopt},
+                               "Solved!\nMoves: 7\nPar: 10\nTime: 0:40\nHints: 0\nUnder par by 3 moves\n"
+                               "Your first solve of this puzzle"},
+                    TPanelCase{{"AtPar"},
+                               {TPlayResult(10, 40'000, 0, 10), TPlayResult(10, 20'000, 0, 10)},
+                               "Solved!\nMoves: 10\nPar: 10\nTime: 0:40\nHints: 0\nPar reached\n"
+                               "Best: 10 moves, 0:20"},
+                    TPanelCase{{"UnderParWithHints"},
+                               {TPlayResult(8, 40'000, 1, 10), std::nullopt},
+                               "Solved!\nMoves: 8\nPar: 10\nTime: 0:40\nHints: 1\nYour first solve of this puzzle"},
+                    TPanelCase{{"UnderParBySolution"},
+                               {TPlayResult(4, 1'000, 0, 10), std::nullopt, true},
                                "Solved!\nSolved by the shown solution"}),
     CaseName::ByName());
 
