@@ -72,7 +72,7 @@ TVictoryPanel::TVictoryPanel(QWidget *parent) : QFrame(parent)
     layout->addWidget(FLines);
     layout->addLayout(FVerdicts);
     layout->addLayout(buttons);
-    LayOut(false);
+    LayOut(TArrangement::Stacked);
     RetranslateUi();
     hide();
 }
@@ -99,27 +99,43 @@ void TVictoryPanel::ShowSummary(const TVictorySummary &summary)
 
 QSize TVictoryPanel::FitInto(const QSize &room)
 {
-    LayOut(false);
-    if (sizeHint().height() > room.height())
-        LayOut(true);
+    const auto fits = [this, &room] {
+        const QSize wanted = sizeHint();
+        return wanted.width() <= room.width() && wanted.height() <= room.height();
+    };
+    LayOut(TArrangement::Stacked);
+    if (!fits())
+        LayOut(TArrangement::ResultsSideBySide);
+    // The par line beside the best only where the two fit across.
+    if (!fits() && !FParLine->text().isEmpty() && !FBestLine->text().isEmpty()) {
+        LayOut(TArrangement::AllSideBySide);
+        if (sizeHint().width() > room.width())
+            LayOut(TArrangement::ResultsSideBySide);
+    }
     return sizeHint().boundedTo(room);
 }
 
-void TVictoryPanel::LayOut(bool sideBySide)
+void TVictoryPanel::LayOut(TArrangement arrangement)
 {
-    FSideBySide = sideBySide;
+    FArrangement = arrangement;
+    const bool sideBySide = arrangement != TArrangement::Stacked;
     if (sideBySide) {
         layout()->setContentsMargins(12, 6, 12, 6);
         layout()->setSpacing(4);
-        FVerdicts->setDirection(QBoxLayout::LeftToRight);
-        FVerdicts->setSpacing(24);
     } else {
         layout()->setContentsMargins(24, 18, 24, 18);
         layout()->setSpacing(10);
+    }
+    if (arrangement == TArrangement::AllSideBySide) {
+        FVerdicts->setDirection(QBoxLayout::LeftToRight);
+        FVerdicts->setSpacing(24);
+    } else {
         FVerdicts->setDirection(QBoxLayout::TopToBottom);
         FVerdicts->setSpacing(-1); // the panel's
     }
     FLines->setText(FResultLines.join(sideBySide ? QStringLiteral("    ") : QStringLiteral("\n")));
+    // The direction and the spacing alone leave the panel's size as it was.
+    layout()->invalidate();
 }
 
 QString TVictoryPanel::Text() const
@@ -154,7 +170,7 @@ void TVictoryPanel::ShowTexts()
     }
     FParLine->setText(ParText());
     FResultLines = lines;
-    LayOut(FSideBySide);
+    LayOut(FArrangement);
     for (QLabel *verdict : {FParLine, FBestLine})
         verdict->setVisible(!verdict->text().isEmpty());
     setAccessibleDescription(Text());

@@ -60,12 +60,18 @@ private:
     void ShowTexts();
     // What the win says about the par, if anything.
     QString ParText() const;
-    void LayOut(bool sideBySide);
+    // From the roomiest to the tightest.
+    enum class TArrangement {
+        Stacked,
+        ResultsSideBySide,
+        AllSideBySide, // the par line and the best line too
+    };
+    void LayOut(TArrangement arrangement);
     void Close();
 
     TVictorySummary FSummary;
     QStringList FResultLines;
-    bool FSideBySide = false;
+    TArrangement FArrangement = TArrangement::Stacked;
     QLabel *FTitle = nullptr;
     QLabel *FLines = nullptr;
     QLabel *FParLine = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -236,6 +237,10 @@ TEST_F(VictoryTest, InAShortWindowThePanelCutsNoneOfItsLines)
         for (QWidget *part : Panel()->findChildren<QWidget *>())
             if (part->isVisible() &&
                 (!Panel()->rect().contains(part->geometry()) || part->height() < part->sizeHint().height()))
+                return false;
+        // Nor is a line cut across.
+        for (QLabel *line : Panel()->findChildren<QLabel *>())
+            if (line->isVisible() && line->width() < line->sizeHint().width())
                 return false;
         return true;
     };
@@ -479,6 +484,33 @@ TEST_F(VictoryTest, CtrlTTanglesASolvedPuzzleToPlayItAgain)
     EXPECT_FALSE(Form->Puzzle()->Solved);
     EXPECT_TRUE(Form->Puzzle()->Tangled);
     EXPECT_FALSE(Panel()->isVisible());
+}
+
+TEST(VictoryPanelLayout, TheParLineGoesBesideTheBestOnlyWhenTheyFitAcrossAndNothingElseFits)
+{
+    TVictoryPanel panel;
+    panel.ShowSummary({TPlayResult(9, 40'000, 0, 10), TPlayResult(12, 50'000, 0, 10), false, true});
+    const auto *par = panel.findChild<QLabel *>(QStringLiteral("VictoryPar"));
+    const auto *best = panel.findChild<QLabel *>(QStringLiteral("VictoryBest"));
+    ASSERT_TRUE(par && best);
+    // Lays the panel out in the room and tells whether the two lines share a row.
+    const auto besideInRoom = [&panel, par, best](const QSize &room) {
+        panel.resize(panel.FitInto(room));
+        panel.layout()->activate();
+        return par->geometry().top() == best->geometry().top();
+    };
+    const int wide = 4000;
+    EXPECT_FALSE(besideInRoom(QSize(wide, wide)));
+    const QSize stacked = panel.sizeHint();
+    EXPECT_FALSE(besideInRoom(QSize(wide, stacked.height() - 1)));
+    const QSize resultsAcross = panel.sizeHint();
+    ASSERT_LT(resultsAcross.height(), stacked.height());
+    EXPECT_TRUE(besideInRoom(QSize(wide, resultsAcross.height() - 1)));
+    const QSize allAcross = panel.sizeHint();
+    EXPECT_LT(allAcross.height(), resultsAcross.height());
+    // Too narrow for the two side by side: one below the other, if cut short.
+    EXPECT_FALSE(besideInRoom(QSize(allAcross.width() - 1, resultsAcross.height() - 1)));
+    EXPECT_EQ(panel.Text(), panel.accessibleDescription());
 }
 
 // The panel's lines for every kind of win.
