@@ -99,20 +99,28 @@ void TVictoryPanel::ShowSummary(const TVictorySummary &summary)
 
 QSize TVictoryPanel::FitInto(const QSize &room)
 {
-    const auto fits = [this, &room] {
-        const QSize wanted = sizeHint();
-        return wanted.width() <= room.width() && wanted.height() <= room.height();
-    };
-    LayOut(TArrangement::Stacked);
-    if (!fits())
-        LayOut(TArrangement::ResultsSideBySide);
-    // The par line beside the best only where the two fit across.
-    if (!fits() && !FParLine->text().isEmpty() && !FBestLine->text().isEmpty()) {
-        LayOut(TArrangement::AllSideBySide);
-        if (sizeHint().width() > room.width())
-            LayOut(TArrangement::ResultsSideBySide);
+    QSize wanted = Arrange(TArrangement::Stacked, room);
+    if (wanted.height() > room.height())
+        wanted = Arrange(TArrangement::ResultsSideBySide, room);
+    // The par line beside the best only where the two fit across unwrapped.
+    if (wanted.height() > room.height() && !FParLine->text().isEmpty() && !FBestLine->text().isEmpty()) {
+        wanted = Arrange(TArrangement::AllSideBySide, room);
+        if (FWrapped)
+            wanted = Arrange(TArrangement::ResultsSideBySide, room);
     }
-    return sizeHint().boundedTo(room);
+    return wanted.boundedTo(room);
+}
+
+QSize TVictoryPanel::Arrange(TArrangement arrangement, const QSize &room)
+{
+    FWrapped = false;
+    LayOut(arrangement);
+    const QSize natural = sizeHint();
+    if (natural.width() <= room.width())
+        return natural;
+    FWrapped = true;
+    LayOut(arrangement);
+    return QSize(room.width(), layout()->totalHeightForWidth(room.width()));
 }
 
 void TVictoryPanel::LayOut(TArrangement arrangement)
@@ -134,6 +142,9 @@ void TVictoryPanel::LayOut(TArrangement arrangement)
         FVerdicts->setSpacing(-1); // the panel's
     }
     FLines->setText(FResultLines.join(sideBySide ? QStringLiteral("    ") : QStringLiteral("\n")));
+    // A sentence wraps only where the room is narrower than it.
+    for (QLabel *verdict : {FParLine, FBestLine})
+        verdict->setWordWrap(FWrapped);
     // The direction and the spacing alone leave the panel's size as it was.
     layout()->invalidate();
 }

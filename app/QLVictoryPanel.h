@@ -67,11 +67,15 @@ private:
         AllSideBySide, // the par line and the best line too
     };
     void LayOut(TArrangement arrangement);
+    // Lays the panel out so and returns the size it wants in the room: its
+    // own, or the room's width with the sentences wrapped where it is wider.
+    QSize Arrange(TArrangement arrangement, const QSize &room);
     void Close();
 
     TVictorySummary FSummary;
     QStringList FResultLines;
     TArrangement FArrangement = TArrangement::Stacked;
+    bool FWrapped = false;
     QLabel *FTitle = nullptr;
     QLabel *FLines = nullptr;
     QLabel *FParLine = nullptr;

@@ -225,7 +225,7 @@ TEST_F(VictoryTest, InAShortWindowThePanelCutsNoneOfItsLines)
     large.setPointSizeF(before.pointSizeF() * 1.5);
     QApplication::setFont(large);
     const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
-    Restart();
+    OpenWithAShorterWay();
     Form->resize(Form->minimumWidth() * 2, Form->minimumHeight() * 3);
     SolveWithOneMove();
     ASSERT_TRUE(Panel()->isVisible());
@@ -234,14 +234,19 @@ TEST_F(VictoryTest, InAShortWindowThePanelCutsNoneOfItsLines)
     const auto allWhole = [this] {
         if (!Form->BoardArea()->contentsRect().contains(Panel()->geometry()))
             return false;
-        for (QWidget *part : Panel()->findChildren<QWidget *>())
-            if (part->isVisible() &&
-                (!Panel()->rect().contains(part->geometry()) || part->height() < part->sizeHint().height()))
+        for (QWidget *part : Panel()->findChildren<QWidget *>()) {
+            if (!part->isVisible())
+                continue;
+            if (!Panel()->rect().contains(part->geometry()))
                 return false;
-        // Nor is a line cut across.
-        for (QLabel *line : Panel()->findChildren<QLabel *>())
-            if (line->isVisible() && line->width() < line->sizeHint().width())
+            // A line is as wide as it wants, or wraps into the height it then needs.
+            const auto *line = qobject_cast<QLabel *>(part);
+            const bool wraps = line && line->wordWrap();
+            if (part->height() < (wraps ? line->heightForWidth(line->width()) : part->sizeHint().height()))
                 return false;
+            if (line && !wraps && line->width() < line->sizeHint().width())
+                return false;
+        }
         return true;
     };
     EXPECT_TRUE(allWhole());
