@@ -119,6 +119,8 @@ TEST_F(LanguageTest, AWinIsToldInTheLanguageChosenAfterIt)
     EXPECT_TRUE(german.endsWith(QStringLiteral(", Par 1"))) << german.toStdString();
     EXPECT_TRUE(Form->VictoryPanel()->Text().contains(QStringLiteral("\nPar: 1\n")))
         << Form->VictoryPanel()->Text().toStdString();
+    EXPECT_TRUE(Form->VictoryPanel()->Text().contains(QStringLiteral("\nPar erreicht\n")))
+        << Form->VictoryPanel()->Text().toStdString();
 
     Choose("en");
     EXPECT_EQ(Form->PlayStatus()->text(), english);
