@@ -193,8 +193,8 @@ QString TVictoryPanel::ParText() const
     switch (FSummary.ParStanding()) {
     case TParStanding::Under: {
         const int by = *FSummary.Result.Par - FSummary.Result.Moves;
-        return FSummary.ParSet ? tr("Under par by %n moves — a new par for this puzzle", nullptr, by)
-                               : tr("Under par by %n moves", nullptr, by);
+        return FSummary.ParSet ? TMessages::Translate("Under par by %n moves — a new par for this puzzle", nullptr, by)
+                               : TMessages::Translate("Under par by %n moves", nullptr, by);
     }
     case TParStanding::Reached:
         return tr("Par reached");

@@ -962,6 +962,20 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
         <source>par %1, beaten</source>
         <translation>Par %1, unterboten</translation>
     </message>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>%n Zug unter Par — ein neues Par für dieses Puzzle</numerusform>
+            <numerusform>%n Züge unter Par — ein neues Par für dieses Puzzle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>%n Zug unter Par</numerusform>
+            <numerusform>%n Züge unter Par</numerusform>
+        </translation>
+    </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>Die Datei %1 ist weder ein Bild noch ein Puzzle oder Geschenk, das Quilora öffnen kann</translation>
@@ -1561,20 +1575,6 @@ Die Datei bleibt, wie sie ist, damit nichts darin verloren geht, und es wird nic
     <message>
         <source>Best: %1</source>
         <translation>Bestleistung: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves — a new par for this puzzle</source>
-        <translation>
-            <numerusform>%n Zug unter Par — ein neues Par für dieses Puzzle</numerusform>
-            <numerusform>%n Züge unter Par — ein neues Par für dieses Puzzle</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves</source>
-        <translation>
-            <numerusform>%n Zug unter Par</numerusform>
-            <numerusform>%n Züge unter Par</numerusform>
-        </translation>
     </message>
     <message>
         <source>Par reached</source>

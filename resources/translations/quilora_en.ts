@@ -62,6 +62,20 @@
             <numerusform> And %n more puzzles were left out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>Under par by %n move — a new par for this puzzle</numerusform>
+            <numerusform>Under par by %n moves — a new par for this puzzle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>Under par by %n move</numerusform>
+            <numerusform>Under par by %n moves</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleTable</name>
@@ -104,23 +118,6 @@
         <translation>
             <numerusform>%n solve</numerusform>
             <numerusform>%n solves</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TVictoryPanel</name>
-    <message numerus="yes">
-        <source>Under par by %n moves — a new par for this puzzle</source>
-        <translation>
-            <numerusform>Under par by %n move — a new par for this puzzle</numerusform>
-            <numerusform>Under par by %n moves — a new par for this puzzle</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves</source>
-        <translation>
-            <numerusform>Under par by %n move</numerusform>
-            <numerusform>Under par by %n moves</numerusform>
         </translation>
     </message>
 </context>

@@ -961,6 +961,20 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
         <source>par %1, beaten</source>
         <translation>par %1, batido</translation>
     </message>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>%n movimiento bajo par — un nuevo par para este puzle</numerusform>
+            <numerusform>%n movimientos bajo par — un nuevo par para este puzle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>%n movimiento bajo par</numerusform>
+            <numerusform>%n movimientos bajo par</numerusform>
+        </translation>
+    </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>El archivo %1 no es una imagen, ni un puzle, ni un regalo que Quilora pueda abrir</translation>
@@ -1560,20 +1574,6 @@ El archivo se conserva tal como está, para que no se pierda nada de su contenid
     <message>
         <source>Best: %1</source>
         <translation>Récord: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves — a new par for this puzzle</source>
-        <translation>
-            <numerusform>%n movimiento bajo par — un nuevo par para este puzle</numerusform>
-            <numerusform>%n movimientos bajo par — un nuevo par para este puzle</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves</source>
-        <translation>
-            <numerusform>%n movimiento bajo par</numerusform>
-            <numerusform>%n movimientos bajo par</numerusform>
-        </translation>
     </message>
     <message>
         <source>Par reached</source>

@@ -961,6 +961,20 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
         <source>par %1, beaten</source>
         <translation>par %1, battu</translation>
     </message>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>%n coup sous le par — un nouveau par pour ce puzzle</numerusform>
+            <numerusform>%n coups sous le par — un nouveau par pour ce puzzle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>%n coup sous le par</numerusform>
+            <numerusform>%n coups sous le par</numerusform>
+        </translation>
+    </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>Le fichier %1 n’est ni une image, ni un puzzle, ni un cadeau que Quilora peut ouvrir</translation>
@@ -1560,20 +1574,6 @@ Le fichier est conservé tel quel, pour que rien de son contenu ne soit perdu, e
     <message>
         <source>Best: %1</source>
         <translation>Record : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves — a new par for this puzzle</source>
-        <translation>
-            <numerusform>%n coup sous le par — un nouveau par pour ce puzzle</numerusform>
-            <numerusform>%n coups sous le par — un nouveau par pour ce puzzle</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves</source>
-        <translation>
-            <numerusform>%n coup sous le par</numerusform>
-            <numerusform>%n coups sous le par</numerusform>
-        </translation>
     </message>
     <message>
         <source>Par reached</source>

@@ -961,6 +961,20 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
         <source>par %1, beaten</source>
         <translation>par %1, batido</translation>
     </message>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>%n jogada abaixo do par — um novo par para este quebra-cabeça</numerusform>
+            <numerusform>%n jogadas abaixo do par — um novo par para este quebra-cabeça</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>%n jogada abaixo do par</numerusform>
+            <numerusform>%n jogadas abaixo do par</numerusform>
+        </translation>
+    </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>O arquivo %1 não é uma imagem, nem um quebra-cabeça, nem um presente que o Quilora consiga abrir</translation>
@@ -1560,20 +1574,6 @@ O arquivo é mantido como está, para que nada nele se perca, e nada é salvo ne
     <message>
         <source>Best: %1</source>
         <translation>Recorde: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves — a new par for this puzzle</source>
-        <translation>
-            <numerusform>%n jogada abaixo do par — um novo par para este quebra-cabeça</numerusform>
-            <numerusform>%n jogadas abaixo do par — um novo par para este quebra-cabeça</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves</source>
-        <translation>
-            <numerusform>%n jogada abaixo do par</numerusform>
-            <numerusform>%n jogadas abaixo do par</numerusform>
-        </translation>
     </message>
     <message>
         <source>Par reached</source>

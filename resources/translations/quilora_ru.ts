@@ -969,6 +969,22 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
         <source>par %1, beaten</source>
         <translation>пар %1, побит</translation>
     </message>
+    <message numerus="yes">
+        <source>Under par by %n moves — a new par for this puzzle</source>
+        <translation>
+            <numerusform>На %n ход меньше пара — новый пар этой головоломки</numerusform>
+            <numerusform>На %n хода меньше пара — новый пар этой головоломки</numerusform>
+            <numerusform>На %n ходов меньше пара — новый пар этой головоломки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Under par by %n moves</source>
+        <translation>
+            <numerusform>На %n ход меньше пара</numerusform>
+            <numerusform>На %n хода меньше пара</numerusform>
+            <numerusform>На %n ходов меньше пара</numerusform>
+        </translation>
+    </message>
 <message>
         <source>The file %1 is neither a picture nor a puzzle or a gift that Quilora can open</source>
         <translation>Файл %1 не является ни картинкой, ни головоломкой, ни подарком, которые Quilora может открыть</translation>
@@ -1570,22 +1586,6 @@ The file is kept as it is, so nothing in it is lost, and nothing is saved into i
     <message>
         <source>Best: %1</source>
         <translation>Рекорд: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves — a new par for this puzzle</source>
-        <translation>
-            <numerusform>На %n ход меньше пара — новый пар этой головоломки</numerusform>
-            <numerusform>На %n хода меньше пара — новый пар этой головоломки</numerusform>
-            <numerusform>На %n ходов меньше пара — новый пар этой головоломки</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Under par by %n moves</source>
-        <translation>
-            <numerusform>На %n ход меньше пара</numerusform>
-            <numerusform>На %n хода меньше пара</numerusform>
-            <numerusform>На %n ходов меньше пара</numerusform>
-        </translation>
     </message>
     <message>
         <source>Par reached</source>
