@@ -267,6 +267,7 @@ TQuiloraMainForm::TQuiloraMainForm(const QString &startArgument, QWidget *parent
     connect(FPauseCover, &TPauseCover::ResumeRequested, this, [this] { SetPaused(false); });
     FVictoryPanel = new TVictoryPanel(FBoardArea);
     connect(FVictoryPanel, &TVictoryPanel::Closed, this, [this] { FBoardView->setFocus(); });
+    connect(FVictoryPanel, &TVictoryPanel::Retranslated, this, &TQuiloraMainForm::PlaceOverlays);
     connect(FBoardView, &TBoardView::Left, this, [this] {
         // Leaving the board without a button held takes the hover frame away.
         if (FPuzzle && FPuzzle->DragState == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)

@@ -232,8 +232,10 @@ void TVictoryPanel::keyPressEvent(QKeyEvent *event)
 
 void TVictoryPanel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        emit Retranslated();
+    }
     QFrame::changeEvent(event);
 }
 

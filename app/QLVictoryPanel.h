@@ -50,6 +50,8 @@ public:
 
 signals:
     void Closed();
+    // Its texts changed with the language, and its size may have.
+    void Retranslated();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

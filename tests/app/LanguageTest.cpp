@@ -97,6 +97,39 @@ TEST_F(LanguageTest, TheLanguageFileStillWinsOverTheShippedCatalogue)
     EXPECT_EQ(TMessages::Translate("Information"), Catalogue(QStringLiteral("de"), "TMessages", "Information"));
 }
 
+TEST_F(LanguageTest, TheVictoryPanelOfAShortWindowIsLaidOutAnewForTheNewLanguage)
+{
+    // Two moves from home at the start, played from one move away: a win
+    // under par, whose line is the panel's longest.
+    MakeLibraryPuzzle(Folder, QStringLiteral("P"), 2, 3, [](TBody &body) {
+        body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+        body.Shift(BoardPoint(3, 1), BoardPoint(3, 2));
+    });
+    Start();
+    ASSERT_EQ(Form->Par(), 2);
+    Form->resize(Form->minimumSize());
+    Form->Puzzle()->Body.ResetToHome();
+    Form->Puzzle()->Body.Shift(BoardPoint(1, 1), BoardPoint(2, 1));
+    Form->Puzzle()->Cursor = BoardPoint(1, 1);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(), Qt::Key_Left,
+                    Qt::ShiftModifier);
+    Idle();
+    ASSERT_TRUE(Form->VictoryPanel()->isVisible());
+    ASSERT_TRUE(Form->VictoryPanel()->Text().contains(QStringLiteral("Under par by 1 move")));
+    const auto centred = [this] {
+        return std::abs(Form->VictoryPanel()->geometry().center().x() -
+                        Form->BoardArea()->contentsRect().center().x()) <= 1;
+    };
+    EXPECT_TRUE(VictoryPanelWhole(*Form));
+    EXPECT_TRUE(centred());
+
+    Choose("ru");
+    ASSERT_TRUE(Form->VictoryPanel()->Text().contains(QStringLiteral("\u043C\u0435\u043D\u044C\u0448\u0435")))
+        << Form->VictoryPanel()->Text().toStdString();
+    EXPECT_TRUE(VictoryPanelWhole(*Form));
+    EXPECT_TRUE(centred());
+}
+
 TEST_F(LanguageTest, AWinIsToldInTheLanguageChosenAfterIt)
 {
     // One move from home: the first row stands one place right.

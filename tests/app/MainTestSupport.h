@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/BoardView.h"
 #include "app/Main.h"
 #include "app/Prompts.h"
 #include "app/QLSettings.h"
+#include "app/QLVictoryPanel.h"
 #include "common/QLRandom.h"
 #include "engine/QLPuzzle.h"
 #include "engine/QLSolver.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +96,28 @@ inline void PlaySolutionByKeys(TQuiloraMainForm &form, const std::function<void(
         for (int cell = 0; cell < std::abs(move.Cells); ++cell)
             shift(key);
     }
+}
+
+// Whether the victory panel lies inside the board area and cuts none of its
+// parts: each line as wide as it wants, or wrapped into the height it needs.
+inline bool VictoryPanelWhole(const TQuiloraMainForm &form)
+{
+    const TVictoryPanel *panel = form.VictoryPanel();
+    if (!form.BoardArea()->contentsRect().contains(panel->geometry()))
+        return false;
+    for (const QWidget *part : panel->findChildren<QWidget *>()) {
+        if (!part->isVisible())
+            continue;
+        if (!panel->rect().contains(part->geometry()))
+            return false;
+        const auto *line = qobject_cast<const QLabel *>(part);
+        const bool wraps = line && line->wordWrap();
+        if (part->height() < (wraps ? line->heightForWidth(line->width()) : part->sizeHint().height()))
+            return false;
+        if (line && !wraps && line->width() < line->sizeHint().width())
+            return false;
+    }
+    return true;
 }
 
 // A picture with a different colour in every region, so every cell differs.

@@ -231,31 +231,13 @@ TEST_F(VictoryTest, InAShortWindowThePanelCutsNoneOfItsLines)
     ASSERT_TRUE(Panel()->isVisible());
     const QString text = Panel()->Text();
     const QSize roomy = Panel()->size();
-    const auto allWhole = [this] {
-        if (!Form->BoardArea()->contentsRect().contains(Panel()->geometry()))
-            return false;
-        for (QWidget *part : Panel()->findChildren<QWidget *>()) {
-            if (!part->isVisible())
-                continue;
-            if (!Panel()->rect().contains(part->geometry()))
-                return false;
-            // A line is as wide as it wants, or wraps into the height it then needs.
-            const auto *line = qobject_cast<QLabel *>(part);
-            const bool wraps = line && line->wordWrap();
-            if (part->height() < (wraps ? line->heightForWidth(line->width()) : part->sizeHint().height()))
-                return false;
-            if (line && !wraps && line->width() < line->sizeHint().width())
-                return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(allWhole());
+    EXPECT_TRUE(VictoryPanelWhole(*Form));
 
     // The window as short as it goes leaves less room than the lines take one below the other.
     Form->resize(Form->minimumSize());
     Idle();
     ASSERT_LT(Form->BoardArea()->contentsRect().height(), roomy.height());
-    EXPECT_TRUE(allWhole());
+    EXPECT_TRUE(VictoryPanelWhole(*Form));
     // A screen reader still gets the lines one by one.
     EXPECT_EQ(Panel()->Text(), text);
     Shot("victory-short");
