@@ -84,6 +84,15 @@ bool TGrid::Follows(int previous, int move) const
 
 namespace
 {
+// How many places of the picture carry each label: 1 for a picture cell.
+std::array<int, MaxPlaces> LabelCounts(const TGrid &grid, const TCells &goal)
+{
+    std::array<int, MaxPlaces> kinds{};
+    for (int i = 0; i < grid.Places; ++i)
+        ++kinds[goal[size_t(i)]];
+    return kinds;
+}
+
 constexpr std::uint8_t Unreached = 0xFF;
 
 std::uint32_t Power(int base, int exponent)
@@ -167,9 +176,7 @@ std::vector<int> Placed(const TGrid &grid, const std::vector<std::pair<int, int>
 // Some translate of the shape covers picture cells only.
 bool Covers(const TGrid &grid, const std::vector<int> &shape, const TCells &goal)
 {
-    std::array<int, MaxPlaces> kinds{};
-    for (int i = 0; i < grid.Places; ++i)
-        ++kinds[goal[size_t(i)]];
+    const std::array<int, MaxPlaces> kinds = LabelCounts(grid, goal);
     for (int t = 0; t < grid.Places; ++t) {
         bool pictured = true;
         for (const int home : shape) {
@@ -367,9 +374,7 @@ struct TGroups {
 
 TGroups GroupsOf(const TGrid &grid, const TCells &goal, int across)
 {
-    std::array<int, MaxPlaces> kinds{};
-    for (int i = 0; i < grid.Places; ++i)
-        ++kinds[goal[size_t(i)]];
+    const std::array<int, MaxPlaces> kinds = LabelCounts(grid, goal);
     TGroups groups;
     groups.Bins = across == 0 ? grid.Columns : grid.Rows;
     groups.Capacity = across == 0 ? grid.Rows : grid.Columns;
@@ -457,9 +462,7 @@ THeuristic::THeuristic(const TGrid &grid, const TTables &tables, const TCells &g
             FMisfit[size_t(label)][size_t(i)] =
                 std::uint8_t((columns[size_t(label)] >> (i % grid.Columns) & 1u) == 0 ? 1 : 0) |
                 std::uint8_t((rows[size_t(label)] >> (i / grid.Columns) & 1u) == 0 ? 2 : 0);
-    std::array<int, MaxPlaces> kinds{};
-    for (int i = 0; i < n; ++i)
-        ++kinds[goal[size_t(i)]];
+    const std::array<int, MaxPlaces> kinds = LabelCounts(grid, goal);
     FBack.resize(size_t(n));
     for (int t = 0; t < n; ++t) {
         const int dr = t / grid.Columns, dc = t % grid.Columns;
@@ -783,24 +786,13 @@ TNearTable::TNearTable(const TGrid &grid, const TCells &goal, std::size_t maxEnt
     known = THashSet();
     FEntries.shrink_to_fit();
     std::sort(FEntries.begin(), FEntries.end());
-    int bits = 1;
-    while (bits < 22 && (std::size_t(1) << bits) < FEntries.size())
-        ++bits;
-    FBucketShift = 64 - bits;
-    FBuckets.assign((std::size_t(1) << bits) + 1, 0);
-    for (const std::uint64_t entry : FEntries)
-        ++FBuckets[size_t(entry >> FBucketShift) + 1];
-    for (size_t b = 1; b < FBuckets.size(); ++b)
-        FBuckets[b] += FBuckets[b - 1];
 }
 
 const std::uint64_t *TNearTable::Find(const TCells &cells) const
 {
     const std::uint64_t key = HashOf(FGrid, cells) << EntryBits;
-    const size_t bucket = size_t(key >> FBucketShift);
-    const auto end = FEntries.begin() + std::ptrdiff_t(FBuckets[bucket + 1]);
-    const auto found = std::lower_bound(FEntries.begin() + std::ptrdiff_t(FBuckets[bucket]), end, key);
-    if (found == end || (*found >> EntryBits) != (key >> EntryBits))
+    const auto found = std::lower_bound(FEntries.begin(), FEntries.end(), key);
+    if (found == FEntries.end() || (*found >> EntryBits) != (key >> EntryBits))
         return nullptr;
     return &*found;
 }

@@ -120,8 +120,8 @@ private:
 };
 
 // Estimates of the moves left for one picture: Bound never overestimates;
-// Score sums the estimates of every pattern, a finer guide for a search that
-// need not prove the shortest.
+// Score weighs the estimate of every pattern, a finer guide for a search
+// that need not prove the shortest.
 class THeuristic
 {
 public:
@@ -171,17 +171,14 @@ private:
     int FDepth = 0;
     // Sorted: the position's hash above, its distance and the move back below.
     std::vector<std::uint64_t> FEntries;
-    // Where the entries of each value of their top bits begin, so a lookup
-    // reads a handful of entries instead of searching them all.
-    std::vector<std::uint32_t> FBuckets;
-    int FBucketShift = 64;
     const std::uint64_t *Find(const TCells &cells) const;
 };
 
 std::uint64_t HashOf(const TGrid &grid, const TCells &cells);
 
-// A shortest solution by iterative deepening; nullopt when the budget of
-// positions runs out first, or none is shorter than `below`.
+// A shortest solution by iterative deepening, its first moves shared out
+// over two cores with `budget` positions each; nullopt when a budget runs out
+// first, or none is shorter than `below`.
 struct TSearchResult {
     std::optional<TMoves> Moves;
     bool Complete = false; // every shorter solution was ruled out
